@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/type_info.h"
+
+namespace Tarnwick {
+
+/// A list of things to do when something happens: calls that designers wired in content, then those that
+/// code added. A response whose target is gone is skipped, and responses may change the list as it runs.
+class Responses {
+public:
+    void Add(Referable* target, std::function<void()> call) { Append({target, nullptr, std::move(call)}); }
+
+    template <class T, class Owner>
+    void Add(T* target, void (Owner::*method)()) {
+        Append({target, Erase(method), [target, method] { (target->*method)(); }});
+    }
+
+    template <class T, class Owner>
+    void Remove(T* target, void (Owner::*method)()) {
+        RemoveMatching(target, Erase(method));
+    }
+
+    void Clear() { responses.clear(); }
+
+    /// Responses added meanwhile wait for the next time.
+    void Invoke();
+
+private:
+    struct Response {
+        Ref<Referable> target;
+        ErasedMethod method;
+        std::function<void()> call;
+    };
+
+    void Append(Response response);
+    void RemoveMatching(const Referable* target, ErasedMethod method);
+
+    std::vector<std::shared_ptr<const Response>> responses;
+    int depth = 0;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,123 @@
+#include "engine/scene/scheduler.h"
+
+#include "engine/scene/component.h"
+
+namespace Tarnwick {
+
+void Routine::await_suspend(Frame caller) const {
+    caller.promise().task->Call(frame);
+}
+
+void Wait::await_suspend(Routine::Frame frame) const {
+    frame.promise().task->Suspend(*this);
+}
+
+RoutineHandle::RoutineHandle(Task* startedTask) : task(startedTask) {}
+
+bool RoutineHandle::IsRunning() const {
+    return task && !task->IsOver();
+}
+
+void RoutineHandle::Stop() const {
+    if (task) task->Stop();
+}
+
+void RoutineHandle::await_suspend(Routine::Frame waiter) const {
+    Task& waiting = *waiter.promise().task;
+    waiting.Suspend({Wait::For::Task});
+    waiting.awaited = task;
+    if (task) task->awaiter = &waiting;
+}
+
+Task::Task(Component& startedBy, Routine routine, const Clock& worldClock)
+    : clock(worldClock),
+      root(std::move(routine)),
+      innermost(root.frame),
+      owner(&startedBy),
+      nextOfOwner(std::exchange(startedBy.firstTask, this)) {
+    innermost.promise().task = this;
+}
+
+void Task::Stop() {
+    if (IsOver()) return;
+    Task** link = &owner->firstTask;
+    while (*link != this) link = &(*link)->nextOfOwner;
+    *link = nextOfOwner;
+    owner = nullptr;
+}
+
+void Task::Call(Routine::Frame callee) {
+    callee.promise().task = this;
+    callee.promise().caller = innermost;
+    innermost = callee;
+}
+
+void Task::Suspend(Wait next) {
+    isWaiting = true;
+    waitingFor = next.what;
+    waitingSince = clock.Frame();
+    wakeTime = (next.what == Wait::For::RealTime ? clock.RealNow() : clock.Now()) + next.seconds;
+    for (auto frame = innermost; frame && !frame.promise().hasWaited; frame = frame.promise().caller) {
+        frame.promise().hasWaited = true;
+    }
+}
+
+bool Task::IsDue() const {
+    if (IsOver() || clock.Frame() == waitingSince) return false;
+    switch (waitingFor) {
+        case Wait::For::Frame:
+            return true;
+        case Wait::For::GameTime:
+            return clock.Now() >= wakeTime;
+        case Wait::For::RealTime:
+            return clock.RealNow() >= wakeTime;
+        case Wait::For::Task:
+            return !awaited || awaited->IsOver();
+        default:
+            return false;
+    }
+}
+
+void Task::Resume() {
+    isWaiting = false;
+    awaited = nullptr;
+    while (!isWaiting && !IsOver()) {
+        innermost.resume();
+        if (!innermost.done()) continue;
+
+        const Routine::promise_type& ended = innermost.promise();
+        if (!ended.caller) {
+            Stop();
+            if (awaiter && awaiter->awaited == this) awaiter->Resume();
+            return;
+        }
+        innermost = ended.caller;
+        if (!ended.hasWaited) Suspend(NextFrame());
+    }
+}
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+    Task* task = tasks.emplace_back(std::make_unique<Task>(owner, std::move(routine), clock)).get();
+    task->Resume();
+    return RoutineHandle(task);
+}
+
+// Both walks go by index and stop at the count that they began with, since routines start routines.
+
+void Scheduler::ResumeDue() {
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (tasks[i]->IsDue()) tasks[i]->Resume();
+    }
+}
+
+void Scheduler::ResumeWaitingFor(Wait::For moment) {
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (tasks[i]->waitingFor == moment) tasks[i]->Resume();
+    }
+}
+
+void Scheduler::Sweep() {
+    std::erase_if(tasks, [](const auto& task) { return task->IsOver(); });
+}
+
+}  // namespace Tarnwick
