@@ -1,0 +1,30 @@
+#!/usr/bin/env python3
+"""Regenerates the models, the ship pictures and the cockpit portraits in content/."""
+
+from pathlib import Path
+
+import cockpits
+import models
+import ship_pictures
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
+
+def write(relative_path, text):
+    path = CONTENT / relative_path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def main():
+    for name, model in models.all_models().items():
+        write(f"models/{name}.obj", model.to_obj())
+    for name, model in models.player_ships().items():
+        write(f"art/ships/{name}.svg", ship_pictures.picture(name, model))
+    for name in cockpits.CABIN_COLOURS:
+        portrait = (CONTENT / f"art/pilots/{name}.svg").read_text(encoding="utf-8")
+        write(f"art/pilots/{name}_cockpit.svg", cockpits.cockpit(name, portrait))
+
+
+if __name__ == "__main__":
+    main()
