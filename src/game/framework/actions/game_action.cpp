@@ -1,0 +1,17 @@
+#include "game/framework/actions/game_action.h"
+
+#include "engine/content/type.h"
+
+namespace Tarnwick {
+
+void GameAction::Describe(Type<GameAction>& type) {
+    type.Operation("PerformAction", static_cast<void (GameAction::*)()>(&GameAction::PerformAction));
+}
+
+void PerformActions(const std::vector<Ref<GameAction>>& actions) {
+    for (GameAction* action : actions) {
+        if (action) action->PerformAction();
+    }
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,17 @@
+#include "game/framework/object_details.h"
+
+#include "engine/content/type.h"
+
+namespace Tarnwick {
+
+void WeaponTag::Describe(Type<WeaponTag>& type) {
+    type.Field("weaponName", &WeaponTag::weaponName);
+}
+
+void ObjectDetails::Describe(Type<ObjectDetails>& type) {
+    type.Field("objectDescription", &ObjectDetails::objectDescription)
+        .Field("objectType", &ObjectDetails::objectType)
+        .Field("objectTags", &ObjectDetails::objectTags);
+}
+
+}  // namespace Tarnwick
