@@ -1,9 +1,12 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 
 namespace Tarnwick {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+}
 
 }  // namespace Tarnwick
