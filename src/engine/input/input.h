@@ -98,6 +98,7 @@ public:
 private:
     friend class InputPlayer;
 
+    static constexpr float kPressPoint = 0.5f;
     static constexpr auto kControlCount = static_cast<std::size_t>(Control::Count);
 
     struct ControlState {
@@ -116,6 +117,7 @@ private:
     const ControlState& State(Control control) const { return now.controls[static_cast<std::size_t>(control)]; }
     const InputMap& Map();
     void Set(Control control, float value);
+    void SetFromPads(Control control);
     void UpdateMouseStick();
 
     Snapshot now;

@@ -53,6 +53,7 @@ private:
     };
 
     Action& Find(std::string_view name) const;
+    bool Uses(Device device) const;
     void Update();
 
     Input& input;
