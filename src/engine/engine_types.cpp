@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
+#include "engine/input/input_types.h"
 
 namespace Tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterInputTypes(types);
 }
 
 }  // namespace Tarnwick

@@ -8,10 +8,11 @@ namespace Tarnwick {
 namespace {
 
 constexpr std::array kNames{
-    "MouseLeft", "MouseMiddle", "MouseRight", "MouseStickLeft", "MouseStickRight", "MouseStickDown", "MouseStickUp",
-    "PadSouth", "PadEast", "PadWest", "PadNorth", "PadBack", "PadStart", "PadLeftShoulder", "PadRightShoulder",
-    "PadLeft", "PadRight", "PadDown", "PadUp", "PadLeftTrigger", "PadRightTrigger",
-    "PadStickLeft", "PadStickRight", "PadStickDown", "PadStickUp"};
+    "MouseLeft",       "MouseMiddle",  "MouseRight",    "MouseStickLeft",  "MouseStickRight",
+    "MouseStickDown",  "MouseStickUp", "PadSouth",      "PadEast",         "PadWest",
+    "PadNorth",        "PadBack",      "PadStart",      "PadLeftShoulder", "PadRightShoulder",
+    "PadLeft",         "PadRight",     "PadDown",       "PadUp",           "PadLeftTrigger",
+    "PadRightTrigger", "PadStickLeft", "PadStickRight", "PadStickDown",    "PadStickUp"};
 
 constexpr int kFirstNamed = static_cast<int>(Control::MouseLeft);
 static_assert(kFirstNamed == SDL_NUM_SCANCODES);

@@ -70,7 +70,8 @@ void Input::FeedMouseMove(Vec2 position, Vec2 delta) {
 }
 
 void Input::FeedTouch(int finger, Vec2 position, bool down) {
-    auto touch = std::ranges::find_if(next.touches, [&](const Pointer& it) { return it.id == finger && it.held; });
+    auto touch =
+        std::ranges::find_if(next.touches, [&](const Pointer& it) { return it.id == finger && it.held; });
     if (touch == next.touches.end()) {
         if (!down) return;
         touch = next.touches.insert(touch, {finger, position});

@@ -114,7 +114,9 @@ private:
         float wheel = 0;
     };
 
-    const ControlState& State(Control control) const { return now.controls[static_cast<std::size_t>(control)]; }
+    const ControlState& State(Control control) const {
+        return now.controls[static_cast<std::size_t>(control)];
+    }
     const InputMap& Map();
     void Set(Control control, float value);
     void SetFromPads(Control control);

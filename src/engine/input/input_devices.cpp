@@ -45,13 +45,15 @@ struct InputDevices::Gamepads {
 
     void Open(int deviceIndex) {
         if (SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex)) {
-            open.try_emplace(SDL_JoystickGetDeviceInstanceID(deviceIndex), Gamepad{{handle, SDL_GameControllerClose}});
+            open.try_emplace(SDL_JoystickGetDeviceInstanceID(deviceIndex),
+                             Gamepad{{handle, SDL_GameControllerClose}});
         }
     }
 
     void Rumble(int motor, float level, float seconds) {
         if (motor != 0 && motor != 1) return;
-        motors[motor] = {static_cast<Uint16>(level * 0xffff), SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000)};
+        motors[motor] = {static_cast<Uint16>(level * 0xffff),
+                         SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000)};
         DriveMotors();
     }
 
@@ -78,7 +80,8 @@ struct InputDevices::Gamepads {
 InputDevices::InputDevices(Input& target) : input(target), gamepads(std::make_unique<Gamepads>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Gamepads will not work: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning("Gamepads will not work: {}", SDL_GetError());
     input.rumble = std::bind_front(&Gamepads::Rumble, gamepads.get());
 }
 
@@ -108,7 +111,8 @@ void InputDevices::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat) input.Feed(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+            if (!event.key.repeat)
+                input.Feed(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
             input.FeedText(event.text.text);
@@ -149,7 +153,8 @@ void InputDevices::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             for (const auto& [button, control] : kButtons) {
-                if (button == event.cbutton.button) input.FeedPad(control, event.cbutton.state, event.cbutton.which);
+                if (button == event.cbutton.button)
+                    input.FeedPad(control, event.cbutton.state, event.cbutton.which);
             }
             break;
         case SDL_CONTROLLERAXISMOTION: {

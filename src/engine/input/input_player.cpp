@@ -1,5 +1,7 @@
 #include "engine/input/input_player.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
@@ -50,8 +52,8 @@ InputPlayer::Action& InputPlayer::Find(std::string_view name) const {
 
 bool InputPlayer::Uses(Device device) const {
     return std::ranges::any_of(actions, [device](const Action& action) {
-        return action.binding &&
-               (device == Device::Touch || std::ranges::count(action.binding->controls, device, DeviceOf) > 0);
+        return action.binding && (device == Device::Touch ||
+                                  std::ranges::count(action.binding->controls, device, DeviceOf) > 0);
     });
 }
 
