@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
@@ -9,6 +10,7 @@ namespace Tarnwick {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Tarnwick
