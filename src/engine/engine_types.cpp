@@ -1,9 +1,16 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
+#include "engine/input/input_types.h"
 
 namespace Tarnwick {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterInputTypes(types);
+    RegisterAnimationTypes(types);
+}
 
 }  // namespace Tarnwick

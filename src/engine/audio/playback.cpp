@@ -1,0 +1,24 @@
+#include "engine/audio/playback.h"
+
+namespace Tarnwick {
+
+void Playback::Mix(std::optional<Vec2> listener) {
+    mixed = own;
+    nearness = 1;
+    if (!event) return;
+
+    if (event->range && position && listener) {
+        const Vec2 offset = *position - *listener;
+        nearness = InverseLerp(event->range->y, event->range->x, glm::length(offset));
+        // Fully to one side by half the range, while the sound is still loud enough to be placed.
+        mixed.pan = 2 * offset.x / event->range->y;
+    }
+    mixed.gain *= nearness * DecibelsToGain(event->volume);
+    for (std::size_t i = 0; i < event->effects.size(); ++i) {
+        const ParameterEffect& effect = event->effects[i];
+        effect.Apply(parameters[i].value_or(effect.parameter->Heard()), mixed);
+    }
+    event->bus->Apply(mixed);
+}
+
+}  // namespace Tarnwick

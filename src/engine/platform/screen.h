@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/scene/service.h"
+
+namespace Tarnwick {
+
+struct WindowOptions {
+    std::string title = "Tarnwick";
+    IVec2 size{1280, 720};
+    bool hidden = false;
+};
+
+/// The window and the display that it is on. Until `Open` there is none, and settings are only remembered.
+/// It takes no events from the system's queue: input does.
+class Screen : public Service {
+public:
+    Screen();
+    ~Screen() override;
+
+    /// From now on frames are drawn. Throws `std::runtime_error`, with one line on what is missing.
+    void Open(const WindowOptions& options = {});
+    bool HasWindow() const { return window != nullptr; }
+    bool IsMinimised() const;
+
+    /// The display's sizes, smallest first.
+    std::vector<IVec2> Resolutions() const;
+    IVec2 DisplayResolution() const;
+    void SetResolution(IVec2 size, bool wantFullScreen);
+
+    bool IsFullScreen() const { return fullScreen; }
+    void SetFullScreen(bool value);
+
+    bool HasVSync() const { return vSync; }
+    void SetVSync(bool value);
+
+    bool IsCursorVisible() const { return cursorVisible; }
+    void SetCursorVisible(bool value);
+
+    /// A locked cursor is hidden and cannot leave the window.
+    bool IsCursorLocked() const { return cursorLocked; }
+    void SetCursorLocked(bool value);
+
+    /// Sleeps until the next frame is due, and returns the real seconds since the last call.
+    float WaitForNextFrame();
+
+    /// The window's own pixels, which in full screen may be more than the picture's.
+    IVec2 DrawableSize() const;
+    void Swap();
+
+    /// Keeps the world's screen size current.
+    void ReadInput() override;
+
+    int frameCap = 60;  ///< Frames a second; 0 for no limit.
+
+private:
+    struct Window;
+
+    std::unique_ptr<Window> window;
+    IVec2 chosenResolution{0};
+    double lastFrame = 0;
+    double nextFrame = 0;
+    bool fullScreen = false;
+    bool vSync = true;
+    bool cursorVisible = true;
+    bool cursorLocked = false;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "engine/scene/service.h"
+
+namespace Tarnwick {
+
+class Camera;
+class GlDevice;
+class Light;
+class PostVolume;
+class Renderer;
+
+/// What surrounds everything in the scene.
+struct Environment {
+    Color ambientLight{0.55f, 0.55f, 0.55f, 1};
+    bool fog = false;
+    Color fogColor = kBlack;
+    float fogDensity = 0.01f;
+    Ref<Material> sky;  ///< For the cameras that have none of their own.
+};
+
+/// Knows the live cameras and renderers, works out what is in view and, if the `Screen` has a window, draws.
+class Graphics : public Service {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Drawn over the finished picture.
+    DrawList overlay;
+    Environment environment;
+
+    /// The picture of the last frame; empty without a window.
+    Bitmap Capture();
+
+    /// Saves the picture of the last frame as a PNG, making the folder if need be.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+    /// Of the last frame.
+    int DrawCalls() const;
+
+    void UpdateVisibility() override;
+    void Present() override;
+
+private:
+    friend class Camera;
+    friend class Light;
+    friend class PostVolume;
+    friend class Renderer;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Draw();
+
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<PostVolume*> volumes;
+    std::vector<Light*> lights;
+
+    std::vector<Ref<Renderer>> changed;
+    std::vector<Ref<Camera>> drawOrder;
+    std::unique_ptr<GlDevice> device;
+};
+
+}  // namespace Tarnwick

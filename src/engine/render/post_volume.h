@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
+
+namespace Tarnwick {
+
+/// Darkens the picture towards its corners.
+struct Vignette {
+    static void Describe(Type<Vignette>& type);
+
+    bool active = true;
+    float intensity = 0;  ///< Counts up to 1.
+    Color color = kBlack;
+};
+
+/// Parts the colours towards the edges of the picture.
+struct ChromaticAberration {
+    static void Describe(Type<ChromaticAberration>& type);
+
+    bool active = true;
+    float intensity = 0;  ///< Counts up to 1.
+};
+
+/// Puts the whole scene out of focus, though not the interface over it.
+struct DepthOfField {
+    static void Describe(Type<DepthOfField>& type);
+
+    bool active = true;
+    float focalLength = 1;  ///< From 1, which is sharp, to 300.
+};
+
+/// A set of effects, each of which may be missing.
+class PostProfile : public Asset {
+public:
+    static void Describe(Type<PostProfile>& type);
+
+    std::optional<Vignette> vignette;
+    std::optional<ChromaticAberration> chromaticAberration;
+    std::optional<DepthOfField> depthOfField;
+};
+
+/// Applies a profile to the picture while it is live. Of several volumes, the strongest of each effect wins.
+class PostVolume : public Component {
+public:
+    static void Describe(Type<PostVolume>& type);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<PostProfile> profile;
+    float weight = 1;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tarnwick {
+
+class TypeRegistry;
+
+void RegisterSoundTypes(TypeRegistry& types);
+
+}  // namespace Tarnwick
