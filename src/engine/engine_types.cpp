@@ -4,10 +4,12 @@
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
+#include "engine/physics/physics_types.h"
 
 namespace Tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterPhysicsTypes(types);
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
