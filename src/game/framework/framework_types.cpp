@@ -45,6 +45,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
         .Add<GameAction_RaiseEvent, GameAction>()
         .Add<GameAction_SetActive, GameAction>()
         .Add<GameAction_SetInvulnerable, GameAction>()
+        .Add<GameAction_SetRigidBodyKinematic, GameAction>()
         .Add<GameAction_SpawnCollectible, GameAction>()
         .Add<GameAction_Animation, GameAction>()
         .Add<GameAction_FireworkBullets, GameAction>();

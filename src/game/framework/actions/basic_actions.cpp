@@ -1,6 +1,7 @@
 #include "game/framework/actions/basic_actions.h"
 
 #include "engine/content/type.h"
+#include "engine/physics/rigid_body.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/pools.h"
@@ -44,6 +45,14 @@ void GameAction_SetInvulnerable::Describe(Type<GameAction_SetInvulnerable>& type
 
 void GameAction_SetInvulnerable::PerformAction() {
     invulnerable->value = state;
+}
+
+void GameAction_SetRigidBodyKinematic::Describe(Type<GameAction_SetRigidBodyKinematic>& type) {
+    type.Field("isTrue", &GameAction_SetRigidBodyKinematic::isTrue);
+}
+
+void GameAction_SetRigidBodyKinematic::PerformAction(RigidBody& rb) {
+    rb.isKinematic = isTrue;
 }
 
 void GameAction_SpawnCollectible::Describe(Type<GameAction_SpawnCollectible>& type) {
