@@ -22,13 +22,6 @@ btTransform TransformOf(const Shape& shape) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(shape.centre));
 }
 
-/// Bullet rounds a box by its margin.
-struct RoundedBox : btBoxShape {
-    explicit RoundedBox(const Shape& shape) : btBoxShape(ToBullet(shape.halfCore + shape.radius)) {
-        btBoxShape::setMargin(shape.radius);
-    }
-};
-
 Vec3 NearestOnCore(const Shape& shape, Vec3 point) {
     const Vec3 local = glm::conjugate(shape.rotation) * (point - shape.centre);
     return shape.centre + shape.rotation * glm::clamp(local, -shape.halfCore, shape.halfCore);
@@ -48,7 +41,10 @@ std::optional<Touch> Overlap(const Shape& a, const Shape& b) {
     if (a.halfCore == kZero) return OverlapCores(a.centre, a.radius, NearestOnCore(b, a.centre), b.radius);
     if (b.halfCore == kZero) return OverlapCores(NearestOnCore(a, b.centre), a.radius, b.centre, b.radius);
 
-    const RoundedBox boxA(a), boxB(b);
+    // Bullet rounds a box by its margin.
+    btBoxShape boxA(ToBullet(a.halfCore + a.radius)), boxB(ToBullet(b.halfCore + b.radius));
+    boxA.setMargin(a.radius);
+    boxB.setMargin(b.radius);
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector::ClosestPointInput input;
