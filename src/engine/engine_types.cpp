@@ -4,10 +4,12 @@
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
+#include "engine/render/render_types.h"
 
 namespace Tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterRenderTypes(types);
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
