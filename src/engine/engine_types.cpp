@@ -5,11 +5,13 @@
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 
 namespace Tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);

@@ -1,0 +1,34 @@
+#version 300 es
+// The one vertex shader, for models, quads and full-screen passes alike.
+
+layout(std140) uniform View {
+    mat4 uViewProjection;
+    vec4 uEye;
+    vec4 uScreenAndTime;   // Width and height in pixels, game seconds, real seconds.
+    vec4 uLightDirection;  // The way that the light travels.
+    vec4 uLightColor;
+    vec4 uAmbient;
+    vec4 uFog;             // Colour and density.
+};
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aNormal;
+layout(location = 4) in mat4 aModel;
+
+out vec3 vWorld;
+out vec3 vLocal;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vNormal = mat3(aModel) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}

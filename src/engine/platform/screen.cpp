@@ -1,0 +1,171 @@
+#include "engine/platform/screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+
+namespace Tarnwick {
+
+namespace {
+
+constexpr IVec2 kSmallestWindow{320, 180};
+constexpr int kMinimisedFrameCap = 30;
+
+/// Offered besides the display's own modes, as far as they fit on it.
+constexpr std::array<IVec2, 5> kCommonSizes{
+    {{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
+
+double SecondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
+}
+
+}  // namespace
+
+struct Screen::Window {
+    Window() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (handle) SDL_DestroyWindow(handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    int Display() const { return std::max(SDL_GetWindowDisplayIndex(handle), 0); }
+
+    SDL_Window* handle = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Screen::Screen() = default;
+Screen::~Screen() = default;
+
+void Screen::Open(const WindowOptions& options) {
+    auto opened = std::make_unique<Window>();
+    // Without a display SDL falls back on a driver that shows nothing, which is of use only when asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("There is no display to open a window on: neither X11 nor Wayland answers.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    opened->handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.size.x, options.size.y, flags);
+    if (opened->handle) opened->context = SDL_GL_CreateContext(opened->handle);
+    if (!opened->context) Fail("OpenGL ES 3.0 is missing; install libgles2 and libgl1-mesa-dri");
+    SDL_SetWindowMinimumSize(opened->handle, kSmallestWindow.x, kSmallestWindow.y);
+
+    window = std::move(opened);
+    if (fullScreen) SetFullScreen(true);
+    SetVSync(vSync);
+    SetCursorVisible(cursorVisible);
+    SetCursorLocked(cursorLocked);
+    ReadInput();
+    Use<Graphics>();
+}
+
+bool Screen::IsMinimised() const {
+    return window && (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_MINIMIZED);
+}
+
+std::vector<IVec2> Screen::Resolutions() const {
+    const IVec2 display = DisplayResolution();
+    std::vector<IVec2> sizes{display};
+    for (const IVec2 size : kCommonSizes) {
+        if (size.x <= display.x && size.y <= display.y) sizes.push_back(size);
+    }
+    for (int i = 0; window && i < SDL_GetNumDisplayModes(window->Display()); ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(window->Display(), i, &mode) == 0) sizes.emplace_back(mode.w, mode.h);
+    }
+    std::ranges::sort(sizes, {}, [](IVec2 size) { return std::pair(size.x, size.y); });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+IVec2 Screen::DisplayResolution() const {
+    SDL_DisplayMode mode;
+    if (window && SDL_GetDesktopDisplayMode(window->Display(), &mode) == 0) return {mode.w, mode.h};
+    return {1920, 1080};
+}
+
+void Screen::SetResolution(IVec2 size, bool wantFullScreen) {
+    chosenResolution = glm::max(size, kSmallestWindow);
+    if (!window) TheWorld().screenSize = chosenResolution;
+    SetFullScreen(wantFullScreen);
+    if (window && !fullScreen) SDL_SetWindowSize(window->handle, chosenResolution.x, chosenResolution.y);
+}
+
+void Screen::SetFullScreen(bool value) {
+    if (window && SDL_SetWindowFullscreen(window->handle, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return Log::Warning("The window cannot change to or from full screen: {}", SDL_GetError());
+    }
+    fullScreen = value;
+}
+
+void Screen::SetVSync(bool value) {
+    vSync = value;
+    if (window) SDL_GL_SetSwapInterval(value ? 1 : 0);
+}
+
+void Screen::SetCursorVisible(bool value) {
+    cursorVisible = value;
+    if (window) SDL_ShowCursor(value ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Screen::SetCursorLocked(bool value) {
+    cursorLocked = value;
+    if (window) SDL_SetRelativeMouseMode(value ? SDL_TRUE : SDL_FALSE);
+}
+
+float Screen::WaitForNextFrame() {
+    const int cap = IsMinimised() ? kMinimisedFrameCap : frameCap;
+    const double period = cap > 0 ? 1.0 / cap : 0;
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - SecondsNow()));
+
+    // Counted from when this frame was due, so that oversleeping does not add up.
+    const double now = SecondsNow();
+    nextFrame = std::max(nextFrame + period, now);
+    const double previous = std::exchange(lastFrame, now);
+    return static_cast<float>(previous > 0 ? now - previous : period);
+}
+
+IVec2 Screen::DrawableSize() const {
+    IVec2 size = TheWorld().screenSize;
+    if (window) SDL_GL_GetDrawableSize(window->handle, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Screen::Swap() {
+    if (window) SDL_GL_SwapWindow(window->handle);
+}
+
+void Screen::ReadInput() {
+    if (!window || IsMinimised()) return;
+    IVec2 size = DrawableSize();
+    // Full screen keeps the display's mode and shape; a lower resolution is drawn smaller and stretched.
+    if (fullScreen && chosenResolution.y > 0 && chosenResolution.y < size.y) {
+        size = {size.x * chosenResolution.y / size.y, chosenResolution.y};
+    }
+    TheWorld().screenSize = size;
+}
+
+}  // namespace Tarnwick

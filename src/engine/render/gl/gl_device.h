@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_resources.h"
+#include "engine/render/render_queue.h"
+
+namespace Tarnwick {
+
+class Camera;
+struct Environment;
+class Light;
+
+/// The strength of each effect, from 0 to 1.
+struct PostEffects {
+    Color vignette{0, 0, 0, 0};  ///< Its alpha is the strength.
+    float aberration = 0;
+    float blur = 0;
+};
+
+/// Draws frames with OpenGL ES: the cameras into a scene texture, that through one pass of anti-aliasing and
+/// effects into the picture, the overlay on top, and the picture into the window.
+class GlDevice {
+public:
+    GlDevice();
+
+    void BeginFrame(IVec2 size, const Environment& environment, const Light* light);
+
+    /// Clears, and draws sky and backdrop. What is then submitted to the queue is drawn by `EndCamera`.
+    RenderQueue& BeginCamera(const Camera& camera, const Material* sky);
+    void EndCamera();
+    void EndFrame(const PostEffects& effects, const DrawList& overlay, IVec2 windowSize);
+
+    Bitmap ReadPicture();
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    /// The uniform block of the same name in the shaders.
+    struct View {
+        Mat4 viewProjection{1};
+        Vec4 eye{0};
+        Vec4 screenAndTime{0};
+        Vec4 lightDirection{0};
+        Vec4 lightColor{0};
+        Vec4 ambient{0};
+        Vec4 fog{0};
+    };
+
+    void SetView(const Mat4& viewProjection, IVec2 size);
+
+    /// `mainTexture`, unless 0, stands in for the material's own. False if the shader cannot be used.
+    bool Apply(const Material& material, GLuint mainTexture);
+    GLuint TextureId(const Texture* texture);
+
+    void StreamVertices(std::span<const Vertex> vertices);
+    void DrawTriangles(int first, int count);
+    void DrawMeshes(std::span<const RenderQueue::Item> items);
+    void DrawFlat(const DrawList& list, IVec2 size);
+    void FillTarget(const Material& material, GLuint mainTexture, IVec2 size);
+    GLuint BlurScene(float strength);
+
+    GlResources resources;
+    Texture white{IVec2{1, 1}};
+    Material sprite, ui, blur, post;
+    GlTarget scene, picture, blurred, halfBlurred;
+    GLuint vertexBuffer = 0, instanceBuffer = 0, viewBuffer = 0;
+
+    View view;
+    RenderQueue queue;
+    std::vector<Vertex> sortedVertices;
+    std::vector<Mat4> matrices;
+    int drawCalls = 0;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Tarnwick {
+
+/// A texture that can be drawn into.
+struct GlTarget {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
+    IVec2 size{0};
+
+    /// Makes the texture anew unless it has that size.
+    void Resize(IVec2 newSize);
+
+    /// Makes it what is drawn into.
+    void Bind(bool needsDepth);
+    void Release();
+};
+
+struct GlProgram {
+    struct Uniform {
+        std::string name;
+        GLint location = -1;
+        GLenum type = 0;
+        Vec4 fallback{0};
+        bool isTiling = false;  ///< Of the texture property `name`.
+    };
+
+    GLuint id = 0;  ///< 0 if it did not compile.
+    std::vector<Uniform> uniforms;
+};
+
+/// The GL objects behind assets, made on first use. What is left at the end goes with the context.
+class GlResources {
+public:
+    GlTarget& Get(const Texture& texture);
+    const GlProgram& Get(const Shader& shader);
+
+    /// A vertex buffer.
+    GLuint Get(const Mesh& mesh);
+
+    /// Frees what belonged to textures that are gone.
+    void Sweep();
+
+private:
+    struct TextureEntry {
+        Ref<Texture> owner;
+        GlTarget target;
+    };
+
+    void UploadRows(const Bitmap& bitmap, int first, int end);
+
+    std::unordered_map<const Texture*, TextureEntry> textures;
+    std::unordered_map<const Shader*, GlProgram> programs;
+    std::unordered_map<const Mesh*, GLuint> meshes;
+    std::vector<Rgba> staging;
+};
+
+}  // namespace Tarnwick
