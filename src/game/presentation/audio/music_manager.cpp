@@ -1,0 +1,110 @@
+#include "game/presentation/audio/music_manager.h"
+
+#include "engine/audio/audio_bus.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/type.h"
+#include "game/framework/save/player_preferences.h"
+#include "game/framework/variables.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr float kSlowTitleSpeed = 0.5f;
+
+PlayerPreferences& Settings() {
+    return PlayerPrefsHandler::Instance().playerPrefs;
+}
+
+}  // namespace
+
+void MusicManager::Describe(Type<MusicManager>& type) {
+    type.Field("globalMusicManager", &MusicManager::globalMusicManager, Required)
+        .Field("sfxBusVol", &MusicManager::sfxBusVol, Required)
+        .Field("slowMusicOnStart", &MusicManager::slowMusicOnStart)
+        .Field("playMusicOnStart", &MusicManager::playMusicOnStart)
+        .Operation("MusicVolumeOn", &MusicManager::MusicVolumeOn)
+        .Operation("MusicVolumeOff", &MusicManager::MusicVolumeOff)
+        .Operation("SFXVolumeOn", &MusicManager::SFXVolumeOn)
+        .Operation("SFXVolumeOff", &MusicManager::SFXVolumeOff)
+        .Operation("MuffleMusic", &MusicManager::MuffleMusic)
+        .Operation("UnmuffleMusic", &MusicManager::UnmuffleMusic)
+        .Operation("SetTitleMusicSpeed", &MusicManager::SetTitleMusicSpeed)
+        .Operation("PlayMusic", &MusicManager::PlayMusic)
+        .Operation("PauseMusic", &MusicManager::PauseMusic)
+        .Operation("ResumeMusic", &MusicManager::ResumeMusic)
+        .Operation("StopMusic", &MusicManager::StopMusic)
+        .Operation("ChangeTrack", &MusicManager::ChangeTrack)
+        .Operation("ChangeTrackToNext", &MusicManager::ChangeTrackToNext)
+        .Operation("ChangeTrackToRandom", &MusicManager::ChangeTrackToRandom)
+        .Operation("SetTrackNum", &MusicManager::SetTrackNum)
+        .Operation("SetTrackNumToNext", &MusicManager::SetTrackNumToNext)
+        .Operation("SetTrackNumToRandom", &MusicManager::SetTrackNumToRandom);
+}
+
+void MusicManager::OnStart() {
+    AudioSystem& audio = Use<AudioSystem>();
+    musicBus = audio.FindBus("bus:/Music");
+    if (AudioBus* bus = audio.FindBus("bus:/SFX")) sfxBuses.emplace_back(bus);
+
+    if (playMusicOnStart) PlayMusic();
+    Settings().musicOn ? MusicVolumeOn() : MusicVolumeOff();
+    Settings().sfxOn ? SFXVolumeOn() : SFXVolumeOff();
+    if (audio.Parameter("energylow") > 0) UnmuffleMusic();
+    if (audio.Parameter("slowmo") > 0) audio.SetParameter("slowmo", 0);
+    SetTitleMusicSpeed(slowMusicOnStart ? kSlowTitleSpeed : 1);
+}
+
+void MusicManager::MusicVolumeOn() {
+    musicVolume = DecibelsToGain(Settings().musicBusVolume);
+    if (musicBus) musicBus->SetVolume(musicVolume);
+    Settings().musicOn = true;
+}
+
+void MusicManager::MusicVolumeOff() {
+    if (musicBus) musicBus->SetVolume(0);
+    Settings().musicOn = false;
+}
+
+void MusicManager::SFXVolumeOn() {
+    sfxVolume = DecibelsToGain(sfxBusVol->Value);
+    SetSFXBuses(sfxVolume);
+    Settings().sfxOn = true;
+    Log::Info("Turned SFX On");
+}
+
+void MusicManager::SFXVolumeOff() {
+    Settings().sfxOn = false;
+    SetSFXBuses(0);
+    Log::Info("Turned SFX Off");
+}
+
+void MusicManager::MuffleMusic() {
+    Use<AudioSystem>().SetParameter("energylow", 1);
+}
+
+void MusicManager::UnmuffleMusic() {
+    Use<AudioSystem>().SetParameter("energylow", 0);
+}
+
+void MusicManager::SetTitleMusicSpeed(float speed) {
+    globalMusicManager->musicList->tracks.front()->ChangeMusicSpeed(speed);
+}
+
+void MusicManager::SetSFXBuses(float gain) {
+    for (AudioBus* bus : sfxBuses) bus->SetVolume(gain);
+}
+
+int MusicManager::LastTrack() const {
+    return static_cast<int>(globalMusicManager->musicList->tracks.size()) - 1;
+}
+
+int MusicManager::NextTrack() const {
+    const int current = globalMusicManager->currentTrack;
+    return current < LastTrack() - 1 ? current + 1 : 0;
+}
+
+int MusicManager::RandomTrack() const {
+    return Rng().Int(0, LastTrack());
+}
+
+}  // namespace Tarnwick
