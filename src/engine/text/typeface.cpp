@@ -12,6 +12,10 @@ namespace {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
+FT_F26Dot6 ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
 struct FontFile {
     std::string path;
     int index = 0;
@@ -99,9 +103,11 @@ std::span<const Typeface::Glyph> Typeface::Shape(std::span<const std::uint32_t> 
     return shaped;
 }
 
-Typeface::Bitmap Typeface::Draw(unsigned glyph, int pixelsPerEm) {
+Typeface::Bitmap Typeface::Draw(unsigned glyph, float pixelsPerEm, float shift) {
     FT_Face face = handles->face;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0) return {};
+    FT_Vector pen{ToFixed(shift), 0};
+    FT_Set_Transform(face, nullptr, &pen);
+    if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 0, 0) != 0) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const IVec2 size(bitmap.width, bitmap.rows);

@@ -38,7 +38,8 @@ public:
     std::span<const Glyph> Shape(std::span<const std::uint32_t> text, std::size_t begin, std::size_t end,
                                  const std::string& language);
 
-    Bitmap Draw(unsigned glyph, int pixelsPerEm);
+    /// `shift` is how far the pen stands to the right of a whole pixel.
+    Bitmap Draw(unsigned glyph, float pixelsPerEm, float shift);
 
 private:
     struct Handles;
