@@ -20,7 +20,8 @@ const Node* FindTexts(Content& content, const Language& language) {
     return content.Document(fmt::format("locale/{}.yaml", language.code));
 }
 
-Localisation::Localisation(std::string_view systemLocale) : languages(TheWorld().GetContent().FindAll<Language>()) {
+Localisation::Localisation(std::string_view systemLocale)
+    : languages(TheWorld().GetContent().FindAll<Language>()) {
     if (languages.empty()) return;
     const Language* chosen = Find(Use<Storage>().GetPreferences().GetString(kPreferenceKey));
     if (!chosen) chosen = FindForLocale(systemLocale);

@@ -46,8 +46,10 @@ std::string LocalisationParameters::Fill(std::string_view text) const {
     std::string filled;
     for (std::size_t close = text.find('}'); close != text.npos; close = text.find('}')) {
         const std::size_t open = text.rfind('{', close);
-        const auto found = open == text.npos ? parameters.end()
-                               : std::ranges::find(parameters, text.substr(open + 1, close - open - 1), &Parameter::name);
+        const auto found =
+            open == text.npos
+                ? parameters.end()
+                : std::ranges::find(parameters, text.substr(open + 1, close - open - 1), &Parameter::name);
         if (found == parameters.end()) {
             filled += text.substr(0, close + 1);
         } else {

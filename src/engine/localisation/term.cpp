@@ -19,7 +19,8 @@ void Read(Reader& reader, const Node& node, Term& value) {
 
     // Assets hold terms too, so the languages may not have been read yet.
     const Node* texts = reader.content.Document(fmt::format("locale/{}.yaml", Language::kSourceCode));
-    if (!value.Empty() && !(texts && texts->Find(value.key))) reader.Mistake(node, "there is no term '{}'", value.key);
+    if (!value.Empty() && !(texts && texts->Find(value.key)))
+        reader.Mistake(node, "there is no term '{}'", value.key);
 }
 
 }  // namespace Tarnwick

@@ -12,8 +12,14 @@
 
 namespace Tarnwick {
 
-class Texture;
 class Typeface;
+
+/// One sheet of the atlas: four bytes a texel, top row first, alpha not multiplied in.
+struct GlyphPage {
+    static constexpr int kSize = 1024;
+
+    std::vector<std::uint8_t> texels = std::vector<std::uint8_t>(kSize * kSize * 4);
+};
 
 /// Glyphs and icons, each drawn at the very size at which it is shown, packed in rows into a few textures.
 class GlyphAtlas : public Service {
@@ -23,15 +29,12 @@ public:
         float aspect;  ///< Width over height.
     };
 
-    /// In pixels, with y up. Without a texture there is nothing to draw.
+    /// In pixels, with y up. Without a page there is nothing to draw.
     struct Placed {
-        Texture* texture = nullptr;
+        const GlyphPage* page = nullptr;
         Vec2 min{0}, max{0};
         Vec2 uvMin{0}, uvMax{0};
     };
-
-    GlyphAtlas();
-    ~GlyphAtlas() override;
 
     std::optional<Icon> FindIcon(std::string_view name);
 
@@ -58,8 +61,8 @@ private:
     std::vector<IconFile> icons;
     std::map<std::tuple<Typeface*, unsigned, float, float>, Placed> pictures;
 
-    std::vector<std::unique_ptr<Texture>> pages;
-    std::size_t page = 0;
+    std::vector<std::unique_ptr<GlyphPage>> pages;
+    std::size_t openPage = 0;
     IVec2 cursor{0};
     int rowHeight = 0;
 };

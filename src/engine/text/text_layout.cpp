@@ -43,7 +43,8 @@ Typeface* FaceWith(std::uint32_t character, Font& font, const std::string& langu
     if (has(font)) return font.Face();
     for (const bool preferred : {true, false}) {
         for (Font* fallback : font.fallbacks) {
-            if (fallback && (fallback->language == language) == preferred && has(*fallback)) return fallback->Face();
+            if (fallback && (fallback->language == language) == preferred && has(*fallback))
+                return fallback->Face();
         }
     }
     return nullptr;
@@ -110,7 +111,10 @@ void TextLayout::Shape() {
         const RichText::Look& look = looks[begin];
         if (!look.icon.empty()) {
             if (const auto icon = Use<GlyphAtlas>().FindIcon(look.icon)) {
-                add({.id = icon->id, .advance = icon->aspect * kIconHeight * look.size, .tinted = look.tinted}, begin, end);
+                add({.id = icon->id,
+                     .advance = icon->aspect * kIconHeight * look.size,
+                     .tinted = look.tinted},
+                    begin, end);
             } else {
                 ++missing;
             }
@@ -118,12 +122,17 @@ void TextLayout::Shape() {
         }
 
         Typeface* face = scratch.faces[begin];
-        while (end < count && scratch.faces[end] == face && looks[end].size == look.size && looks[end].icon.empty()) ++end;
+        while (end < count && scratch.faces[end] == face && looks[end].size == look.size &&
+               looks[end].icon.empty())
+            ++end;
         if (!face) continue;
         const auto glyphs = face->Shape(characters, begin, end, language);
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             const Typeface::Glyph& glyph = glyphs[i];
-            add({.face = face, .id = glyph.id, .advance = glyph.advance * look.size, .offset = glyph.offset * look.size,
+            add({.face = face,
+                 .id = glyph.id,
+                 .advance = glyph.advance * look.size,
+                 .offset = glyph.offset * look.size,
                  .startsCluster = i == 0 || glyphs[i - 1].character != glyph.character},
                 glyph.character, i + 1 < glyphs.size() ? glyphs[i + 1].character : end);
         }
@@ -207,10 +216,11 @@ std::span<const TextQuad> TextLayout::Quads(float pixelsPerUnit, Color color) co
                 origin.y += (line.size * shrink * kCapitalHeight - height * kIconHeight) / 2;
                 height *= kIconHeight;
             }
-            const GlyphAtlas::Placed placed = atlas.Place(piece.face, piece.id, origin * pixelsPerUnit, height * pixelsPerUnit);
-            if (!placed.texture) continue;
-            quads.push_back({placed.texture, placed.min / pixelsPerUnit, placed.max / pixelsPerUnit, placed.uvMin,
-                             placed.uvMax, piece.tinted ? color : kWhite.WithAlpha(color.a)});
+            const GlyphAtlas::Placed placed =
+                atlas.Place(piece.face, piece.id, origin * pixelsPerUnit, height * pixelsPerUnit);
+            if (!placed.page) continue;
+            quads.push_back({placed.page, placed.min / pixelsPerUnit, placed.max / pixelsPerUnit,
+                             placed.uvMin, placed.uvMax, piece.tinted ? color : kWhite.WithAlpha(color.a)});
         }
     }
     return quads;

@@ -12,7 +12,7 @@
 namespace Tarnwick {
 
 class Font;
-class Texture;
+struct GlyphPage;
 class Typeface;
 
 enum class TextAlign { Left, Centre, Right };
@@ -39,7 +39,7 @@ struct TextStyle {
 
 /// A glyph or an icon, ready to draw. `min` and `uvMin` are its bottom left corner.
 struct TextQuad {
-    Texture* texture;
+    const GlyphPage* page;
     Vec2 min, max;
     Vec2 uvMin, uvMax;
     Color color;

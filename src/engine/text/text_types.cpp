@@ -16,7 +16,8 @@ void CheckGlyphs(Content& content) {
     TextLayout layout;
     for (Font* font : content.FindAll<Font>()) {
         if (!font->Face()) {
-            content.ReportMistake({.file = &folder, .line = 1}, fmt::format("the font {} needs the package {}", font->name, font->package));
+            content.ReportMistake({.file = &folder, .line = 1},
+                                  fmt::format("the font {} needs the package {}", font->name, font->package));
             continue;
         }
         for (const Language* language : content.FindAll<Language>()) {
@@ -24,7 +25,8 @@ void CheckGlyphs(Content& content) {
             if (!texts) continue;
             for (const Node& entry : texts->items) {
                 layout.Set(entry.text, {.font = font}, Vec2(TextLayout::kUnbounded));
-                if (layout.MissingGlyphs() > 0) content.ReportMistake(entry, "this text has an icon or a character that cannot be shown");
+                if (layout.MissingGlyphs() > 0)
+                    content.ReportMistake(entry, "this text has an icon or a character that cannot be shown");
             }
         }
     }

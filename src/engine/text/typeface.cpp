@@ -27,7 +27,8 @@ std::optional<FontFile> FindFontFile(const std::string& family, const std::strin
     if (!config) return std::nullopt;
     const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternBuild(
         nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_STYLE, FcTypeString, style.c_str(), nullptr));
-    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_STYLE, nullptr));
+    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(
+        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_STYLE, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(config.get(), pattern.get(), wanted.get()));
 
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -71,7 +72,8 @@ std::unique_ptr<Typeface> Typeface::Open(const std::string& family, const std::s
     if (FT_Init_FreeType(&made.library) != 0) return nullptr;
     if (FT_New_Face(made.library, file->path.c_str(), file->index, &made.face) != 0) return nullptr;
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file->path.c_str()));
-    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), static_cast<unsigned>(file->index)));
+    const Owned<hb_face_t, hb_face_destroy> face(
+        hb_face_create(blob.get(), static_cast<unsigned>(file->index)));
     made.font = hb_font_create(face.get());
     return opened;
 }
@@ -97,7 +99,8 @@ std::span<const Typeface::Glyph> Typeface::Shape(std::span<const std::uint32_t> 
     const float em = handles->face->units_per_EM;
     shaped.clear();
     for (unsigned i = 0; i < count; ++i) {
-        shaped.push_back({glyphs[i].codepoint, glyphs[i].cluster, static_cast<float>(places[i].x_advance) / em,
+        shaped.push_back({glyphs[i].codepoint, glyphs[i].cluster,
+                          static_cast<float>(places[i].x_advance) / em,
                           Vec2(places[i].x_offset, places[i].y_offset) / em});
     }
     return shaped;

@@ -20,9 +20,10 @@ protected:
 };
 
 TEST_F(TextLayoutTest, WrapsEveryScriptInsideTheBox) {
-    for (const char* text : {"Hold <sprite name=\"icons_KeySpace\"> to fly past the İğneli rocks",
-                             "Удерживайте кнопку, чтобы лететь вперёд", "ボタンを押し続けると、船が前に進みます。",
-                             "按住按钮让飞船向前飞行，并收集星尘。", "按住按鈕讓飛船向前飛行，並收集星塵。"}) {
+    for (const char* text :
+         {"Hold <sprite name=\"icons_KeySpace\"> to fly past the İğneli rocks",
+          "Удерживайте кнопку, чтобы лететь вперёд", "ボタンを押し続けると、船が前に進みます。",
+          "按住按钮让飞船向前飞行，并收集星尘。", "按住按鈕讓飛船向前飛行，並收集星塵。"}) {
         SCOPED_TRACE(text);
         Lay(text, {300, 400});
         EXPECT_GT(layout.LineCount(), 1);
