@@ -4,11 +4,15 @@
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
+#include "engine/localisation/localisation_types.h"
+#include "engine/text/text_types.h"
 
 namespace Tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterTextTypes(types);
+    RegisterLocalisationTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
 }

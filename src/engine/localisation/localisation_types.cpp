@@ -4,7 +4,6 @@
 #include "engine/content/type.h"
 #include "engine/localisation/language.h"
 #include "engine/localisation/localisation.h"
-#include "engine/localisation/localised_text.h"
 
 namespace Tarnwick {
 namespace {
@@ -32,7 +31,7 @@ void CheckTranslations(Content& content) {
 }  // namespace
 
 void RegisterLocalisationTypes(TypeRegistry& types) {
-    types.Add<Language>().Add<LocalisationParameters>().Add<LocalisedText>().AddCheck(CheckTranslations);
+    types.Add<Language>().AddCheck(CheckTranslations);
 }
 
 }  // namespace Tarnwick

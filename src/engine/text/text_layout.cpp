@@ -25,6 +25,9 @@ constexpr float kIconHeight = 1.2f;
 constexpr float kSlack = 0.01f;
 constexpr int kShrinkSteps = 7;
 
+/// Small kana and the long vowel mark belong to the syllable before, but libunibreak would break there.
+constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+
 /// Working memory that all layouts share.
 struct Scratch : Service {
     RichText rich;
@@ -86,9 +89,10 @@ void TextLayout::Shape() {
     if (count == 0) return;
 
     scratch.breaks.resize(count);
-    // Strict rules keep small kana and the long vowel mark off the start of a line.
-    set_linebreaks_utf32(characters.data(), count, language == "ja" ? "ja-strict" : language.c_str(),
-                         scratch.breaks.data());
+    set_linebreaks_utf32(characters.data(), count, language.c_str(), scratch.breaks.data());
+    for (std::size_t i = 1; i < count; ++i) {
+        if (kNeverFirst.find(characters[i]) != kNeverFirst.npos) scratch.breaks[i - 1] = LINEBREAK_NOBREAK;
+    }
 
     scratch.faces.clear();
     for (const std::uint32_t character : characters) {

@@ -41,6 +41,7 @@ TEST_F(TextLayoutTest, BreaksOnlyWhereItMayOrMust) {
     EXPECT_EQ(Lay("two words", Lay("two words").Size()).LineCount(), 1);
     // Three characters fit, but the full stop may not start a line, so it takes the third along.
     EXPECT_FLOAT_EQ(Lay("星星星。", {125, 200}).Size().x, 80);
+    EXPECT_FLOAT_EQ(Lay("星星ショ", {125, 200}).Size().x, 80);
     EXPECT_TRUE(Lay("Unbreakable", {100, 500}).Overflows());
     EXPECT_EQ(Lay("abc", {0, 0}).LineCount(), 3);
 }
