@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/render/texture.h"
 #include "engine/scene/service.h"
 
 namespace Tarnwick {
 
 class Typeface;
-
-/// One sheet of the atlas: four bytes a texel, top row first, alpha not multiplied in.
-struct GlyphPage {
-    static constexpr int kSize = 1024;
-
-    std::vector<std::uint8_t> texels = std::vector<std::uint8_t>(kSize * kSize * 4);
-};
 
 /// Glyphs and icons, each drawn at the very size at which it is shown, packed in rows into a few textures.
 class GlyphAtlas : public Service {
@@ -29,9 +23,9 @@ public:
         float aspect;  ///< Width over height.
     };
 
-    /// In pixels, with y up. Without a page there is nothing to draw.
+    /// In pixels, with y up. Without a texture there is nothing to draw.
     struct Placed {
-        const GlyphPage* page = nullptr;
+        Texture* texture = nullptr;
         Vec2 min{0}, max{0};
         Vec2 uvMin{0}, uvMax{0};
     };
@@ -54,14 +48,14 @@ private:
     Placed DrawGlyph(Typeface& face, unsigned id, float pixels, float shift);
     Placed DrawIcon(const IconFile& icon, float pixels);
 
-    /// Finds room for a picture. `texel(x, y)` gives its colours, top row first.
+    /// Finds room for a picture. `texel(x, y)` gives its colours, bottom row first.
     template <class Source>
     Placed Store(IVec2 size, IVec2 corner, const Source& texel);
 
     std::vector<IconFile> icons;
     std::map<std::tuple<Typeface*, unsigned, float, float>, Placed> pictures;
 
-    std::vector<std::unique_ptr<GlyphPage>> pages;
+    std::vector<std::unique_ptr<Texture>> pages;
     std::size_t openPage = 0;
     IVec2 cursor{0};
     int rowHeight = 0;

@@ -222,8 +222,8 @@ std::span<const TextQuad> TextLayout::Quads(float pixelsPerUnit, Color color) co
             }
             const GlyphAtlas::Placed placed =
                 atlas.Place(piece.face, piece.id, origin * pixelsPerUnit, height * pixelsPerUnit);
-            if (!placed.page) continue;
-            quads.push_back({placed.page, placed.min / pixelsPerUnit, placed.max / pixelsPerUnit,
+            if (!placed.texture) continue;
+            quads.push_back({placed.texture, placed.min / pixelsPerUnit, placed.max / pixelsPerUnit,
                              placed.uvMin, placed.uvMax, piece.tinted ? color : kWhite.WithAlpha(color.a)});
         }
     }

@@ -12,7 +12,7 @@
 namespace Tarnwick {
 
 class Font;
-struct GlyphPage;
+class Texture;
 class Typeface;
 
 enum class TextAlign { Left, Centre, Right };
@@ -39,7 +39,7 @@ struct TextStyle {
 
 /// A glyph or an icon, ready to draw. `min` and `uvMin` are its bottom left corner.
 struct TextQuad {
-    const GlyphPage* page;
+    Texture* texture;
     Vec2 min, max;
     Vec2 uvMin, uvMax;
     Color color;
