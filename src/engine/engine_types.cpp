@@ -6,6 +6,8 @@
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/localisation/localisation_types.h"
+#include "engine/text/text_types.h"
 
 namespace Tarnwick {
 
@@ -13,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
+    RegisterTextTypes(types);
+    RegisterLocalisationTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
 }

@@ -7,10 +7,12 @@
 
 namespace Tarnwick {
 
-/// A language that the player can choose. Its texts are in locale/<code>.yaml. The first one declared
-/// defines which terms exist, and stands in for any that another lacks.
+/// A language that the player can choose. Its texts are in locale/<code>.yaml. English is declared first:
+/// it defines which terms exist, and stands in for any that another lacks.
 class Language : public Asset {
 public:
+    static constexpr std::string_view kSourceCode = "en";
+
     static void Describe(Type<Language>& type);
 
     std::string code;

@@ -12,6 +12,7 @@ namespace Tarnwick {
 
 class Content;
 class Language;
+class Node;
 
 /// The current language and its texts. Languages go by their English names, such as "Portuguese (Brazil)".
 class Localisation : public Service {

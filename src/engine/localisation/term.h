@@ -7,7 +7,7 @@ namespace Tarnwick {
 class Node;
 class Reader;
 
-/// The key of a translated text. As a field, it is a content mistake unless the first language has it.
+/// The key of a translated text. As a field, it is a content mistake unless English has it.
 struct Term {
     std::string key;
 

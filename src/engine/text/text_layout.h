@@ -64,6 +64,8 @@ public:
 
     /// The style's size, or what it had to shrink to.
     float FittedSize() const { return style.size * shrink; }
+
+    /// The text leaves the box, or stays inside only by splitting a word.
     bool Overflows() const { return overflows; }
 
     /// How many characters no font has, and how many icons do not exist.
