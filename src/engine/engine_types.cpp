@@ -4,9 +4,9 @@
 #include "engine/audio/audio_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
+#include "engine/localisation/localisation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "engine/localisation/localisation_types.h"
 #include "engine/text/text_types.h"
 
 namespace Tarnwick {

@@ -55,9 +55,10 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<WeaponList>().Add<WeaponListPlayer, WeaponList>().Add<WeaponListEnemy, WeaponList>();
     types.Add<ShipList>().Add<ShipListPlayer, ShipList>().Add<PlayerLoadoutData>();
     types.Add<EnemyData>().Add<AllEnemies>().Add<Difficulty>();
+    types.Add<ColorData>().Add<MaterialData>().Add<TextureSO>().Add<ThemeObject>().Add<ThemeData>();
     types.Add<LanguageFonts>();
 
-    types.Add<SceneVariables>().Add<StageBounds>().Add<PlanetDataList>().Add<SeedData>();
+    types.Add<SceneVariables>().Add<StageBounds>().Add<PlanetDataList>().Add<SeedData>().Add<GetRandom>();
 
     types.Add<GameDataHandler>().Add<SaveSystemManager>().Add<StatsManager>();
     types.Add<PlayerPrefsHandler>().Add<PlayerPrefsSimple>().Add<PlayerPreferencesManager>();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Tarnwick {
+
+struct GameOptions {
+    std::string scene;  ///< Empty for the project's first.
+    bool asPhone = false;
+    bool developerTools = false;
+};
+
+/// Opens the window and runs frames until the player leaves. False if the content cannot be used; throws
+/// if the machine cannot show the game.
+bool RunGame(const GameOptions& options);
+
+}  // namespace Tarnwick
