@@ -74,6 +74,8 @@ TEST(Visibility, FollowsTheViewWithoutAWindow) {
 TEST(Drawing, AFlashChangesOneShipAndTheThemeBoth) {
     DrawnWorld world(Stage());
     const Vec3 twin{2.5f, 0, 0};
+    // The canopy, at the ship's centre, glows in the rim's colour and must not be as bright as a flash.
+    world.GetAsset<Material>("TestHull").SetColor("_FresnelColor", {0.2f, 0.3f, 0.4f, 1});
     const Bitmap calm = world.Draw();
     const int calls = Use<Graphics>().DrawCalls();
 
