@@ -20,7 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterLocalisationTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
-    RegisterInterfaceTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace Tarnwick

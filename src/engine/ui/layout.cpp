@@ -135,6 +135,10 @@ void LinearLayoutGroup::OnCreate() {
     RectTransform::Of(Owner());
 }
 
+RectTransform& LinearLayoutGroup::Rectangle() const {
+    return RectTransform::Of(Owner());
+}
+
 std::vector<RectTransform*> LinearLayoutGroup::Children() const {
     std::vector<RectTransform*> found;
     for (Object* child : Owner().Children()) {

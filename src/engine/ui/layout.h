@@ -117,6 +117,8 @@ public:
 
     void OnCreate() override;
 
+    RectTransform& Rectangle() const;
+
     void CalculateHorizontalInput() override { CalculateAlong(0); }
     void CalculateVerticalInput() override { CalculateAlong(1); }
     float MinWidth() const override { return totals[0].min; }

@@ -14,7 +14,7 @@
 
 namespace Tarnwick {
 
-void RegisterInterfaceTypes(TypeRegistry& types) {
+void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Canvas>().Add<CanvasGroup>();
     types.Add<Graphic>().Add<Image, Graphic>().Add<Text, Graphic>();
     types.Add<LayoutElement>()

@@ -4,6 +4,6 @@ namespace Tarnwick {
 
 class TypeRegistry;
 
-void RegisterInterfaceTypes(TypeRegistry& types);
+void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace Tarnwick
