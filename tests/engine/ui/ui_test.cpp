@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/user_interface.h"
 #include "support/drawn_world.h"
 
@@ -303,6 +304,14 @@ TEST(InterfacePointer, HoverSelectsAndAClickRunsTheResponses) {
     Tap(world, Key::Up);
     EXPECT_EQ(Selected(), "Settings");
     EXPECT_EQ(quitButton.State(), SelectionState::Highlighted);
+
+    // Where there is a menu, the pointer shows even if play asked for it to be locked.
+    Use<Input>().SetPointerLocked(true);
+    world.RunFrames();
+    EXPECT_FALSE(Use<Input>().IsPointerLocked());
+    world.At("Canvas").SetActive(false);
+    world.RunFrames(3);
+    EXPECT_TRUE(Use<Input>().IsPointerLocked());
 }
 
 TEST(InterfacePointer, ATapOnAPhoneClicks) {
@@ -408,6 +417,69 @@ TEST(InterfaceDrawing, HeadlessAndDrawnWorldsAgree) {
     }
     EXPECT_EQ(withoutWindow, withWindow);
     EXPECT_EQ(withWindow.second, "Sound");
+}
+
+TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
+    TestWorld world(DemoPage({{"scenes/test.yaml", R"(
+- name: Canvas
+  components:
+    Canvas:
+  children:
+    - name: Thrust
+      components:
+        RectTransform: {anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-200, 200], sizeDelta: 200}
+        Image: {sprite: art/ui/touch_button.svg}
+        TouchButton: {action: Thrust}
+    - name: Stick
+      components:
+        RectTransform: {anchorMin: 0, anchorMax: 0, anchoredPosition: [300, 300], sizeDelta: 400}
+        Image: {sprite: art/ui/touch_stick_base.svg}
+        TouchStick: {radius: 100, deadZone: 0.2, knob: Knob}
+      children:
+        - name: Knob
+          components:
+            RectTransform: {sizeDelta: 160}
+            Image: {sprite: art/ui/touch_stick_knob.svg}
+)"}}));
+    world.screenSize = {960, 540};  // Half the reference: 100 units are 50 pixels.
+    Input& input = Use<Input>();
+    input.mouseIsFinger = true;
+    world.RunFrames();
+    InputPlayer& player = input.Player(0);
+
+    const Vec2 button = CentreOf(world, "Canvas/Thrust"), stick = CentreOf(world, "Canvas/Stick");
+    input.FeedTouch(1, button, true);
+    world.RunFrames(2);
+    EXPECT_TRUE(player.Held("Thrust"));
+    EXPECT_TRUE(world.Get<TouchButton>("Canvas/Thrust").IsHeld());
+
+    // A second finger steers while the first holds; within the dead zone it does nothing.
+    input.FeedTouch(2, stick + Vec2{5, 0}, true);
+    world.RunFrames(2);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    input.FeedTouch(2, stick + Vec2{0, 30}, true);
+    world.RunFrames(2);
+    EXPECT_NEAR(player.Axis("Move Vertical"), (0.6f - 0.2f) / 0.8f, 1e-3);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    input.FeedTouch(2, stick + Vec2{-200, 0}, true);  // Far beyond the edge: full, and the knob stays at the rim.
+    world.RunFrames(2);
+    EXPECT_NEAR(player.Axis("Move Horizontal"), -1, 1e-3);
+    EXPECT_NEAR(world.Get<RectTransform>("Canvas/Stick/Knob").anchoredPosition.x, -100, 1e-3);
+    EXPECT_TRUE(player.Held("Thrust"));
+
+    input.FeedTouch(1, button, false);
+    input.FeedTouch(2, stick, false);
+    world.RunFrames(3);
+    EXPECT_FALSE(player.Held("Thrust"));
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    EXPECT_EQ(world.Get<RectTransform>("Canvas/Stick/Knob").anchoredPosition, Vec2{0});
+
+    // A finger that comes down outside the stick and slides onto it does not take it.
+    input.FeedTouch(3, stick + Vec2{300, 0}, true);
+    world.RunFrames();
+    input.FeedTouch(3, stick + Vec2{60, 0}, true);
+    world.RunFrames(2);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
 }
 
 }  // namespace
