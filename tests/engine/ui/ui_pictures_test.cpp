@@ -169,5 +169,53 @@ TEST(InterfacePictures, ButtonsInEachState) {
     EXPECT_LT(Brightness(shown["Disabled"]), Brightness(shown["Normal"]));
 }
 
+TEST(InterfacePictures, ImagesFillAndKeepTheirCorners) {
+    DrawnWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: Canvas
+  components:
+    Canvas:
+  children:
+    - name: Dial
+      components:
+        RectTransform: {anchoredPosition: [-600, 0], sizeDelta: 400}
+        Image: {type: Filled, fillMethod: Radial360, fillOrigin: 2, fillAmount: 0.25}
+    - name: Bar
+      components:
+        RectTransform: {anchoredPosition: [0, 0], sizeDelta: 400}
+        Image: {type: Filled, fillMethod: Vertical, fillOrigin: 1, fillAmount: 0.5}
+    - name: Panel
+      components:
+        RectTransform: {anchoredPosition: [550, 0], sizeDelta: [600, 200]}
+        Image: {sprite: art/ui/panel.svg, type: Sliced, border: 16}
+    - name: Logo
+      components:
+        RectTransform: {anchoredPosition: [0, -400], sizeDelta: [1200, 200]}
+        Image: {sprite: art/ui/pill.svg, preserveAspect: true}
+)"}}),
+                     {1920, 1080});
+    const Bitmap picture = world.Draw();
+    const auto lit = [&](std::string_view path, Vec2 share) {
+        const Rect box = world.Get<RectTransform>(std::string("Canvas/") + std::string(path)).ScreenBounds();
+        return Brightness(ColorAt(picture, (box.min + box.size * share) / Vec2{1920, 1080}, 1)) > 0.5f;
+    };
+    // A quarter, clockwise from the top: the upper right quadrant only.
+    EXPECT_TRUE(lit("Dial", {0.75f, 0.75f}));
+    EXPECT_TRUE(lit("Dial", {0.55f, 0.95f}));
+    EXPECT_FALSE(lit("Dial", {0.45f, 0.95f}));
+    EXPECT_FALSE(lit("Dial", {0.75f, 0.25f}));
+    EXPECT_FALSE(lit("Dial", {0.25f, 0.25f}));
+    // Half, from the top down.
+    EXPECT_TRUE(lit("Bar", {0.5f, 0.75f}));
+    EXPECT_FALSE(lit("Bar", {0.5f, 0.25f}));
+    // The rounded corners keep their radius of 16 however far the panel stretches.
+    EXPECT_FALSE(lit("Panel", {1.0f / 600, 1.0f / 200}));
+    EXPECT_TRUE(lit("Panel", {20.0f / 600, 20.0f / 200}));
+    EXPECT_TRUE(lit("Panel", {1.0f / 600, 0.5f}));
+    // A picture twice as wide as high, kept so inside a box six times as wide.
+    EXPECT_TRUE(lit("Logo", {0.5f, 0.5f}));
+    EXPECT_FALSE(lit("Logo", {0.3f, 0.5f}));
+    EXPECT_TRUE(lit("Logo", {0.4f, 0.5f}));
+}
+
 }  // namespace
 }  // namespace Tarnwick
