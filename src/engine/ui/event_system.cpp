@@ -21,7 +21,8 @@ std::vector<Ref<Object>> ChainAt(Vec2 pixel) {
 }
 
 bool Holds(const std::vector<Ref<Object>>& chain, const Object* object) {
-    return object && std::ranges::any_of(chain, [&](const Ref<Object>& each) { return each.Get() == object; });
+    return object &&
+           std::ranges::any_of(chain, [&](const Ref<Object>& each) { return each.Get() == object; });
 }
 
 /// The nearest control in the chain, which is what a press or a click is meant for.

@@ -107,7 +107,8 @@ void Image::DrawSliced(DrawList& list, Color shown) {
             const std::array<std::array<std::size_t, 2>, 4> around{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
             for (std::size_t i = 0; i < 4; ++i) {
                 const std::size_t x = column + around[i][0], y = row + around[i][1];
-                corners[i] = {rect.ToScreen(area.min + area.size * Vec2{xs[x], ys[y]}), {us[x], vs[y]}, shown};
+                corners[i] = {
+                    rect.ToScreen(area.min + area.size * Vec2{xs[x], ys[y]}), {us[x], vs[y]}, shown};
             }
             list.AddQuad(corners, sprite.Get());
         }
@@ -124,7 +125,8 @@ void Image::DrawFilled(DrawList& list, Color shown, Rect area) {
             return fromFar ? paint.Box({1 - amount, 0}, {1, 1}) : paint.Box({0, 0}, {amount, 1});
         case FillMethod::Vertical:
             return fromFar ? paint.Box({0, 1 - amount}, {1, 1}) : paint.Box({0, 0}, {1, amount});
-        case FillMethod::Radial360: break;
+        case FillMethod::Radial360:
+            break;
     }
 
     // Round from the middle of an edge, in steps that each end at a corner or an edge's middle, so that

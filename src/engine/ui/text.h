@@ -9,7 +9,6 @@
 
 namespace Tarnwick {
 
-
 /// Rich text in its element's rectangle: wrapped, aligned and, if `minFontSize` is set, shrunk until it
 /// fits. Characters that its font lacks come from the font's fallbacks. See `TextLayout` for the tags.
 /// It would like to be as wide as its longest line, and as high as its lines at the width that it has.

@@ -55,7 +55,8 @@ void TouchStick::OnFrame() {
     const RectTransform& rect = RectTransform::Of(Owner());
     const Pointer* held = nullptr;
     for (const Pointer& touch : Use<Input>().Touches()) {
-        if (finger == kNoFinger && touch.pressed && rect.ContainsScreenPoint(touch.position)) finger = touch.id;
+        if (finger == kNoFinger && touch.pressed && rect.ContainsScreenPoint(touch.position))
+            finger = touch.id;
         if (touch.id == finger) held = &touch;
     }
     if (!held || !held->held) {

@@ -3,8 +3,7 @@
 namespace Tarnwick {
 
 ContentSource DemoPage(Files more) {
-    Files files{
-        {"templates/test/button.yaml", R"(
+    Files files{{"templates/test/button.yaml", R"(
 name: Button
 components:
   Image: {sprite: art/ui/pill.svg, type: Sliced, border: 32}
@@ -24,7 +23,7 @@ children:
       Text: {font: FontBold, fontSize: 44, minFontSize: 28, alignment: Centre, verticalAlignment: Middle,
              raycastTarget: false}
 )"},
-        {"scenes/test.yaml", R"(
+                {"scenes/test.yaml", R"(
 - name: EventSystem
   components:
     EventSystem: {firstSelected: /Canvas/Menu/Play}

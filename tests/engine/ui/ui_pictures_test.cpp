@@ -21,9 +21,8 @@ Test.Tutorial: >-
   weapons and ships.
 )";
 
-const Files kLanguages{
-    {"locale/en.yaml", kTerms},
-    {"locale/ru.yaml", R"(
+const Files kLanguages{{"locale/en.yaml", kTerms},
+                       {"locale/ru.yaml", R"(
 UI.HUD.Wave: Волна
 Test.Title: Как летать
 Test.Tutorial: >-
@@ -31,25 +30,25 @@ Test.Tutorial: >-
   тратит энергию, которая возвращается, пока вы не стреляете. Собирайте <sprite name="icons_Stardust">
   звёздную пыль, чтобы открыть новых пилотов, оружие и корабли.
 )"},
-    {"locale/ja.yaml", R"(
+                       {"locale/ja.yaml", R"(
 UI.HUD.Wave: ウェーブ
 Test.Title: 操縦のしかた
 Test.Tutorial: >-
   {THRUST}を押し続けると前進し、{AIM}で狙い、{SHOOT}で撃ちます。撃つたびにエネルギーを使いますが、撃つのをやめると回復します。<sprite name="icons_Stardust">スターダストを集めて、新しいパイロット、武器、宇宙船を手に入れましょう。
 )"},
-    {"locale/zh-Hans.yaml", R"(
+                       {"locale/zh-Hans.yaml", R"(
 UI.HUD.Wave: 波次
 Test.Title: 飞行方法
 Test.Tutorial: >-
   按住{THRUST}向前飞行，用{AIM}瞄准，按{SHOOT}射击。每次射击都会消耗能量，停止射击后能量会恢复。收集<sprite name="icons_Stardust">星尘，解锁新的飞行员、武器和飞船。
 )"},
-    {"locale/zh-Hant.yaml", R"(
+                       {"locale/zh-Hant.yaml", R"(
 UI.HUD.Wave: 波次
 Test.Title: 飛行方法
 Test.Tutorial: >-
   按住{THRUST}向前飛行，用{AIM}瞄準，按{SHOOT}射擊。每次射擊都會消耗能量，停止射擊後能量會恢復。收集<sprite name="icons_Stardust">星塵，解鎖新的飛行員、武器和飛船。
 )"},
-    {"scenes/test.yaml", R"(
+                       {"scenes/test.yaml", R"(
 - name: Canvas
   components:
     Canvas:
@@ -81,12 +80,14 @@ TEST(InterfacePictures, WrappedTextWithIconsInEveryScript) {
     DrawnWorld world(ShippedContent(kLanguages), {960, 540});
     LocalisationParameters& parameters = world.Get<LocalisationParameters>("Canvas/Panel/Body");
     parameters.SetParameter("THRUST", R"(<sprite name="icons_KeySpace">/<sprite name="icons_TriggerRight">)");
-    parameters.SetParameter("AIM", R"(<sprite name="icons_MouseMoveLarge">/<sprite name="icons_JoystickLeftMove">)");
+    parameters.SetParameter("AIM",
+                            R"(<sprite name="icons_MouseMoveLarge">/<sprite name="icons_JoystickLeftMove">)");
     parameters.SetParameter("SHOOT", R"(<size=50px><sprite name="icons_shoot" tint=1></size>)");
 
     Text& body = world.Get<Text>("Canvas/Panel/Body");
     std::string english;
-    for (const char* language : {"English", "Russian", "Japanese", "Chinese (Simplified)", "Chinese (Traditional)"}) {
+    for (const char* language :
+         {"English", "Russian", "Japanese", "Chinese (Simplified)", "Chinese (Traditional)"}) {
         SCOPED_TRACE(language);
         Use<Localisation>().SetLanguage(language);
         const Bitmap picture = world.Draw();
@@ -105,7 +106,8 @@ TEST(InterfacePictures, WrappedTextWithIconsInEveryScript) {
         EXPECT_GT(body.Rectangle().Size().y, laid.Size().y - 0.5f);
 
         // Bright text shows inside the panel, and nothing but the backdrop outside it.
-        EXPECT_GT(Brightness(ColorAt(picture, Vec2(text.Centre()) / 960.0f * Vec2{1, 960.0f / 540}, 12)), 0.12f);
+        EXPECT_GT(Brightness(ColorAt(picture, Vec2(text.Centre()) / 960.0f * Vec2{1, 960.0f / 540}, 12)),
+                  0.12f);
         EXPECT_LT(Brightness(ColorAt(picture, {0.03f, 0.5f}, 3)), 0.1f);
     }
 }
@@ -137,9 +139,11 @@ TEST(InterfacePictures, ButtonsInEachState) {
           components: {Button: {interactable: false}}
           overrides: {Label: {components: {Text: {text: Disabled}}}}
 )"}}),
-                      {1280, 720});
+                     {1280, 720});
     world.RunFrames();
-    const auto centre = [&](const char* name) { return world.Get<RectTransform>(fmt::format("Canvas/Row/{}", name)).ScreenBounds().Centre(); };
+    const auto centre = [&](const char* name) {
+        return world.Get<RectTransform>(fmt::format("Canvas/Row/{}", name)).ScreenBounds().Centre();
+    };
     world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Row/Selected"));
     // Hovered without moving the selection, then pressed there.
     Use<Input>().FeedMouseMove(centre("Highlighted"), {0, 0});

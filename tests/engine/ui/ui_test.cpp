@@ -65,7 +65,8 @@ TEST(InterfaceLayout, ScalesFromTheReferenceToEveryScreen) {
         EXPECT_NEAR(Bounds(world, "Canvas/Energy").min.x, 40 * scale, 1e-3);
         EXPECT_NEAR(Bounds(world, "Canvas/Energy").Max().y, screen.y - 40 * scale, 1e-3);
         EXPECT_NEAR(Bounds(world, "Canvas/Score").Max().x, screen.x - 40 * scale, 1e-3);
-        for (const char* path : {"Canvas/Menu", "Canvas/Sound", "Canvas/List", "Canvas/Energy", "Canvas/Score"})
+        for (const char* path :
+             {"Canvas/Menu", "Canvas/Sound", "Canvas/List", "Canvas/Energy", "Canvas/Score"})
             EXPECT_TRUE(Inside(Bounds(world, path), picture)) << path;
         for (const char* path : {"Canvas/Menu/Play", "Canvas/Menu/Settings", "Canvas/Menu/Quit"})
             EXPECT_TRUE(Inside(Bounds(world, path), Bounds(world, "Canvas/Menu"))) << path;
@@ -401,8 +402,8 @@ TEST(InterfaceDrawing, HeadlessAndDrawnWorldsAgree) {
         Tap(world, Key::Down);
         Tap(world, Key::Right);
         std::vector<Rect> rects;
-        for (const char* path : {"Canvas/Menu", "Canvas/Menu/Quit", "Canvas/Score", "Canvas/List/Content/Item3",
-                                 "Canvas/Menu/Settings/Label"})
+        for (const char* path : {"Canvas/Menu", "Canvas/Menu/Quit", "Canvas/Score",
+                                 "Canvas/List/Content/Item3", "Canvas/Menu/Settings/Label"})
             rects.push_back(Bounds(world, path));
         return std::pair{rects, Selected()};
     };
@@ -461,7 +462,8 @@ TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
     world.RunFrames(2);
     EXPECT_NEAR(player.Axis("Move Vertical"), (0.6f - 0.2f) / 0.8f, 1e-3);
     EXPECT_EQ(player.Axis("Move Horizontal"), 0);
-    input.FeedTouch(2, stick + Vec2{-200, 0}, true);  // Far beyond the edge: full, and the knob stays at the rim.
+    input.FeedTouch(2, stick + Vec2{-200, 0},
+                    true);  // Far beyond the edge: full, and the knob stays at the rim.
     world.RunFrames(2);
     EXPECT_NEAR(player.Axis("Move Horizontal"), -1, 1e-3);
     EXPECT_NEAR(world.Get<RectTransform>("Canvas/Stick/Knob").anchoredPosition.x, -100, 1e-3);
