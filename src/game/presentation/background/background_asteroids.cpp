@@ -23,7 +23,10 @@ void BackgroudObject::OnCreate() {
 }
 
 void BackgroudObject::UpdateBackground() {
+    if (!theme->currentTheme) return;
     const ThemeObject& current = *theme->currentTheme;
+    // Placed with the scene rather than handed to the manager, it finds its renderer itself.
+    if (!meshRenderer) meshRenderer = Owner().GetInChildren<MeshRenderer>();
     if (meshRenderer) meshRenderer->SetMaterial(current.backgroundAsteroidMaterial);
     mat = mesh->OwnMaterial();
     if (!mat) return;
@@ -33,9 +36,11 @@ void BackgroudObject::UpdateBackground() {
 }
 
 Vec2 BackgroudObject::GetNormalizedPoint() const {
-    if (!mainCam) return Vec2{0};
-    const Vec2 screen = mainCam->WorldToScreen(Owner().Position());
-    const Vec2 size = mainCam->PixelSize();
+    // The main camera may come to life after this asteroid was created.
+    const Camera* camera = mainCam ? mainCam.Get() : Camera::Main();
+    if (!camera) return Vec2{0};
+    const Vec2 screen = camera->WorldToScreen(Owner().Position());
+    const Vec2 size = camera->PixelSize();
     return {size.x > 0 ? Clamp01(screen.x / size.x) : 0, size.y > 0 ? Clamp01(screen.y / size.y) : 0};
 }
 

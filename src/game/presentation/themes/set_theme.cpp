@@ -11,7 +11,8 @@ namespace Tarnwick {
 void SetTheme::Describe(Type<SetTheme>& type) {
     type.Field("themeData", &SetTheme::themeData, Required)
         .Field("global", &SetTheme::global, Required)
-        .Field("random", &SetTheme::random);
+        .Field("random", &SetTheme::random)
+        .RunOrder(-100);  // Before the binders start and hand out the shared materials.
 }
 
 void SetTheme::OnStart() {
