@@ -4,6 +4,7 @@
 #include "game/presentation/audio/sound_types.h"
 #include "game/presentation/background/background_asteroids.h"
 #include "game/presentation/background/set_background_texture.h"
+#include "game/presentation/background/starfield.h"
 #include "game/presentation/effects/flash.h"
 #include "game/presentation/effects/screen_effects.h"
 #include "game/presentation/themes/color_settings.h"
@@ -18,6 +19,7 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     types.Add<ColorSettingsSpriteRenderer, ColorSettingsUI>();
     types.Add<PostProcessing_LowLife>().Add<DepthOfFieldToggle>();
     types.Add<BackgroudObject>().Add<BackgroundAsteroidManager>().Add<SetBackgroundTexture>();
+    types.Add<Starfield>();
 }
 
 }  // namespace Tarnwick
