@@ -37,7 +37,7 @@ const char* const kScene = R"(
   children: [{name: Model, components: {MeshRenderer: {mesh: models/enemy_small_fry.obj}}}]
 )";
 
-class DrawingTest : public testing::Test {
+class BackdropDrawing : public testing::Test {
 protected:
     /// Opens the scene in the theme of that number.
     void Open(int theme) {
@@ -48,7 +48,8 @@ protected:
     }
 
     Color Over(const Bitmap& picture, std::string_view path) {
-        return ColorAt(picture, world.Get<Camera>("Main Camera").WorldToViewport(world.At(path).Position()), 3);
+        return ColorAt(picture, world.Get<Camera>("Main Camera").WorldToViewport(world.At(path).Position()),
+                       3);
     }
 
     DrawnWorld world{ShippedContent({{"scenes/test.yaml", kScene}}), {640, 360}};
@@ -58,7 +59,7 @@ float Apart(Color a, Color b) {
     return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
-TEST_F(DrawingTest, AHitFlashesTheShipThatWasHit) {
+TEST_F(BackdropDrawing, AHitFlashesTheShipThatWasHit) {
     Open(0);
     const Bitmap calm = world.Draw();
     world.Get<Flash>("Player").StartFlash();
@@ -69,7 +70,7 @@ TEST_F(DrawingTest, AHitFlashesTheShipThatWasHit) {
     EXPECT_EQ(Over(world.Draw(), "Player"), Over(calm, "Player"));
 }
 
-TEST_F(DrawingTest, EachThemePaintsItsOwnSkyAndTheAsteroidsTakeItsColours) {
+TEST_F(BackdropDrawing, EachThemePaintsItsOwnSkyAndTheAsteroidsTakeItsColours) {
     // Open sky, clear of asteroids and the planet, near the top and the bottom.
     const Vec2 high{0.6f, 0.97f}, low{0.3f, 0.08f};
     std::vector<Color> skies;
@@ -95,7 +96,7 @@ TEST_F(DrawingTest, EachThemePaintsItsOwnSkyAndTheAsteroidsTakeItsColours) {
     }
 }
 
-TEST_F(DrawingTest, LowEnergyDarkensTheCornersAndTheMenuBlursTheStage) {
+TEST_F(BackdropDrawing, LowEnergyDarkensTheCornersAndTheMenuBlursTheStage) {
     Open(1);
     const Bitmap plain = world.Draw();
     world.Get<PostProcessing_LowLife>("Main Camera").TurnOn();

@@ -62,7 +62,8 @@ void Starfield::OnFrame() {
     for (Particle& star : points) {
         if (SquaredDistance(star.position, centre) > starDistanceSqr)
             star.position = centre + Normalised(random.InsideUnitSphere()) * starDistance;
-        if (const float distanceSqr = SquaredDistance(star.position, centre); distanceSqr <= starClipDistanceSqr) {
+        if (const float distanceSqr = SquaredDistance(star.position, centre);
+            distanceSqr <= starClipDistanceSqr) {
             const float share = distanceSqr / starClipDistanceSqr;
             star.color = ToEightBits(kWhite.WithAlpha(share));
             star.size = share * starSize;

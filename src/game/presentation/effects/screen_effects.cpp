@@ -122,7 +122,8 @@ void DepthOfFieldToggle::StartSetDepth() {
 
 Routine DepthOfFieldToggle::SetDepth() {
     for (float t = 0; t < zoomTime;) {
-        depthOfField->focalLength = focalLengthStart + Clamp01(t / zoomTime) * (focalLengthEnd - focalLengthStart);
+        depthOfField->focalLength =
+            focalLengthStart + Clamp01(t / zoomTime) * (focalLengthEnd - focalLengthStart);
         t += Time().Delta();
         co_await NextFrame();
     }

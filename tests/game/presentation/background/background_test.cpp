@@ -33,7 +33,8 @@ TEST(BackgroundAsteroids, KnowWhereOnTheScreenTheyAre) {
         {{0, 0, 30}, {0.5f, 0.5f}}, {{0, 1000, 30}, {0.5f, 1}}, {{-1000, -1000, 30}, {0, 0}}};
     for (const auto& [position, expected] : cases) {
         asteroid.Owner().SetPosition(position);
-        EXPECT_LT(glm::distance(asteroid.GetNormalizedPoint(), expected), 1e-4f) << position.x << ", " << position.y;
+        EXPECT_LT(glm::distance(asteroid.GetNormalizedPoint(), expected), 1e-4f)
+            << position.x << ", " << position.y;
     }
     const Vec3 quarter = camera.ViewportToWorld({0.25f, 0.75f, 50});
     asteroid.Owner().SetPosition(quarter);
@@ -65,7 +66,8 @@ TEST(BackgroundAsteroids, TheCaptureWaitsForThePlanetAndThenHappensOnce) {
     EXPECT_NE(world.GetAsset<TextureSO>("BackgroundTexture").image, nullptr);
     const auto& rock = world.Get<MeshRenderer>("Backdrop/Background Asteroids/Background Asteroid");
     EXPECT_EQ(rock.SharedMaterial(), theme.backgroundAsteroidMaterial.Get());
-    const Material& own = *world.Get<BackgroudObject>("Backdrop/Background Asteroids/Background Asteroid").mat;
+    const Material& own =
+        *world.Get<BackgroudObject>("Backdrop/Background Asteroids/Background Asteroid").mat;
     EXPECT_EQ(own.GetTexture("_Background"), world.GetAsset<TextureSO>("BackgroundTexture").image.Get());
 }
 

@@ -1,8 +1,8 @@
+#include "game/presentation/effects/flash.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/records/themes.h"
 #include "game/framework/variables.h"
-#include "game/presentation/effects/flash.h"
 #include "support/test_world.h"
 
 namespace Tarnwick {

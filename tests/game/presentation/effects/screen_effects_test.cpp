@@ -1,5 +1,5 @@
-#include "engine/render/post_volume.h"
 #include "game/presentation/effects/screen_effects.h"
+#include "engine/render/post_volume.h"
 #include "support/test_world.h"
 
 namespace Tarnwick {

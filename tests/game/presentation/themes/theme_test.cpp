@@ -35,7 +35,9 @@ int ChosenTheme(bool random, int seed, int lastTheme = 0) {
     world.GetAsset<IntVariable>("CurrentThemeNum").value = lastTheme;
     world.OpenScene("test");
     world.RunFrames();
-    EXPECT_EQ(world.GetAsset<ThemeData>("Themes").currentTheme, world.GetAsset<ThemeData>("Themes").themeObjects[world.GetAsset<IntVariable>("CurrentThemeNum").value]);
+    EXPECT_EQ(world.GetAsset<ThemeData>("Themes").currentTheme,
+              world.GetAsset<ThemeData>("Themes")
+                  .themeObjects[world.GetAsset<IntVariable>("CurrentThemeNum").value]);
     return world.GetAsset<IntVariable>("CurrentThemeNum").value;
 }
 
@@ -103,7 +105,8 @@ TEST(Themes, EachHasItsOwnPaletteInWhichTheActorsStandOut) {
         skies.insert(fmt::format("{} {} {}", top.r, top.g, top.b));
         planets.insert(theme->planetMaterial->name);
 
-        const Color player = theme->playerBaseColor, enemy = theme->enemyBaseColor, dust = theme->collectables;
+        const Color player = theme->playerBaseColor, enemy = theme->enemyBaseColor,
+                    dust = theme->collectables;
         EXPECT_GT(Apart(player, enemy), 0.4f);
         EXPECT_GT(Apart(enemy, dust), 0.4f);
         EXPECT_GT(Apart(player, dust), 0.2f);
