@@ -8,6 +8,8 @@
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/stage/seed_data.h"
 
 namespace Tarnwick {
 namespace {
@@ -93,6 +95,7 @@ void VirtualPad::Release() {
 
 PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std::move(chosen)) {
     random.Seed(options.seed);
+    GlobalGameVariables::Instance().SeedData->seed = options.seed;
     if (options.drawn) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Use<Screen>().Open({.size = options.size, .hidden = true});

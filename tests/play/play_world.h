@@ -60,7 +60,7 @@ class PlayWorld : public TestWorld {
 public:
     struct Options {
         std::string scene = "game";
-        int seed = 1;        ///< Of the world's generator, from which the round draws its own.
+        int seed = 1;        ///< Of the round, and of the world's generator.
         bool drawn = false;  ///< Opens a window that needs no display, so that `Screenshot` works.
         IVec2 size{1280, 720};
     };

@@ -6,6 +6,7 @@
 #include "game/framework/pools.h"
 #include "game/framework/stage/seed_data.h"
 #include "game/framework/stage/stage_data.h"
+#include "game/presentation/background/background_asteroids.h"
 #include "support/test_world.h"
 
 namespace Tarnwick {
@@ -35,6 +36,8 @@ std::string Scene(std::string_view stageFields) {
     - {{name: Bounds Background Bottom Right}}
 - name: Game Camera
   components: {{VirtualCamera: {{}}}}
+- name: Backdrop
+  components: {{BackgroundAsteroidManager: {{}}}}
 - name: Stage
   components:
     SceneHandler: {{global: Globals, asteroidPool: Rocks, bgAsteroidPool: Dust, vcam: /Game Camera, {}}}
@@ -177,6 +180,32 @@ TEST(SceneHandler, SpawnsAnEnemyOutsideTheView) {
     EXPECT_FALSE(Camera::Main()->Sees(spawned[0]->Position(), 0));
     EXPECT_EQ(spawned[0]->Rotation(), kNoRotation);
     stage.handler().SpawnBomber();  // no pool: nothing happens
+}
+
+TEST(SceneHandler, HandsTheBackgroundAsteroidsToTheManagerOnlyWhenAsked) {
+    for (const bool spawn : {false, true}) {
+        Stage stage(
+            fmt::format("spawnPlanet: false, minAsteroids: 0, asteroidSpawnAmountCurve: 0, "
+                        "minBgAsteroids: 2, bgAsteroidSpawnAmountCurve: 0, spawnBGAsteroids: {}, "
+                        "maxBGAsteroidSpeed: 0.5, backgroundAsteroidRange: [20, 60], "
+                        "backgroundAsteroidManager: /Backdrop",
+                        spawn));
+        const auto& handed = stage.world.Get<BackgroundAsteroidManager>("Backdrop").spawnedBgAsteroids;
+        ASSERT_EQ(handed.size(), spawn ? 2u : 0u);
+        EXPECT_EQ(stage.handler().spawnedBgAsteroids.size(), handed.size());
+        for (const BackgroundAsteroid& asteroid : handed) {
+            const Vec3 at = asteroid.gameObject->Position();
+            EXPECT_LE(std::abs(at.x), 120);
+            EXPECT_LE(std::abs(at.y), 90);
+            EXPECT_GE(at.z, 20);
+            EXPECT_LE(at.z, 60);
+            EXPECT_EQ(asteroid.moveSpeed, 0.5f);
+            EXPECT_EQ(asteroid.randomDirection.z, 0);
+            const float factor = asteroid.gameObject->LocalScale().x;
+            EXPECT_GE(factor, 1);
+            EXPECT_LE(factor, 10);
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/framework/stage/seed_data.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/toolbox.h"
+#include "game/presentation/background/background_asteroids.h"
+#include "game/presentation/themes/color_settings.h"
 
 namespace Tarnwick {
 namespace {
@@ -61,6 +63,7 @@ void SceneHandler::Describe(Type<SceneHandler>& type) {
         .Field("spawnBGAsteroids", &SceneHandler::spawnBGAsteroids)
         .Field("maxBGAsteroidSpeed", &SceneHandler::maxBGAsteroidSpeed)
         .Field("backgroundAsteroidRange", &SceneHandler::backgroundAsteroidRange)
+        .Field("backgroundAsteroidManager", &SceneHandler::backgroundAsteroidManager)
         .Field("asteroidRange", &SceneHandler::asteroidRange)
         .Field("spawnOffScreen", &SceneHandler::spawnOffScreen)
         .Field("vcam", &SceneHandler::vcam)
@@ -142,6 +145,7 @@ void SceneHandler::OnStart() {
     const int tenth = static_cast<int>(std::nearbyint(static_cast<float>(bgAsteroidPool->amount) / 10.0f));
     maxBgAsteroids = CountBetween(bgAsteroidSpawnAmountCurve, draw, minBgAsteroids, tenth);
 
+    spawnedBgAsteroids.clear();
     seed.ResetSeed();
     if (spawnPlanet) SpawnPlanet();
     SpawnAsteroids();
@@ -159,7 +163,7 @@ void SceneHandler::SpawnPlanet() {
     const PlanetData& place = places[Rng().Int(0, static_cast<int>(places.size()))];
     Object& copy = TheWorld().Instantiate(*planet, place.position, kNoRotation);
     copy.SetLocalScale(place.scale);
-    copy.Send("UpdateColor");
+    if (ColorSettings* binder = copy.Get<ColorSettings>()) binder->UpdateColor();
     copy.name = "Planet";
 }
 
@@ -179,7 +183,30 @@ void SceneHandler::MakeNewAsteroid(bool offScreen) {
 }
 
 void SceneHandler::MakeBackgroundAsteroids() {
-    // Filled in with the background asteroid records.
+    const std::array<float, 4>& field = global->Scene->stageBoundsBG;
+    for (int i = 0; i < maxBgAsteroids; ++i) {
+        const float x = Rng().Float(field[0], field[1]);
+        const float y = Rng().Float(field[2], field[3]);
+        const float z = Rng().Float(backgroundAsteroidRange.x, backgroundAsteroidRange.y);
+        const Quat rotation = Rng().Rotation();
+        Object* asteroid = bgAsteroidPool->GetPooledObject({x, y, z}, rotation);
+
+        const float dx = Rng().Float(-1, 1);
+        const float dy = Rng().Float(-1, 1);
+        const BackgroundAsteroid& record = spawnedBgAsteroids.emplace_back(
+            BackgroundAsteroid{asteroid, maxBGAsteroidSpeed, Vec3{dx, dy, 0},
+                               asteroid ? asteroid->Get<BackgroudObject>() : nullptr});
+
+        if (asteroid) {
+            // Eleven in twelve are small.
+            const bool small = Rng().Int(0, 12) <= 10;
+            const float lo = small ? 1 : 8;
+            const float hi = small ? 6 : 10;
+            const float top = Rng().Float(lo, hi);
+            asteroid->SetLocalScale(asteroid->LocalScale() * Rng().Float(lo, top));
+        }
+        if (backgroundAsteroidManager) backgroundAsteroidManager->addToSpawnedBgAsteroidsList(record);
+    }
 }
 
 void SceneHandler::OnFrame() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
+#include "game/presentation/background/background_asteroids.h"
 
 namespace Tarnwick {
 
@@ -91,10 +92,12 @@ public:
     int minBgAsteroids = 1;
     int maxBgAsteroids = 1;
     bool spawnBGAsteroids = false;
+    std::vector<BackgroundAsteroid> spawnedBgAsteroids;
     float maxBGAsteroidSpeed = 1;
     Vec2 backgroundAsteroidRange{0};  ///< The depths between which background asteroids lie.
     Vec2 asteroidRange{0};
     bool spawnOffScreen = true;
+    Ref<BackgroundAsteroidManager> backgroundAsteroidManager;
 
     Ref<VirtualCamera> vcam;
     bool camFollowShip = true;
