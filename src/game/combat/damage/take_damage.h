@@ -8,7 +8,6 @@ namespace Tarnwick {
 
 class AudioObject;
 class Energy;
-class Flash;
 class GameEvent;
 class ImpulseSource;
 
@@ -32,10 +31,9 @@ public:
     float hitWindowTime = 3;
 
     Ref<Energy> energy;
-    std::vector<double> hitList;  ///< When the player was recently hit.
+    std::vector<double> hitList;  ///< When the player was recently hit; kept on the player only.
 
 private:
-    Ref<Flash> flash;
     bool playBigStutter = false;
 };
 

@@ -5,7 +5,6 @@
 namespace Tarnwick {
 
 class Death;
-class Flash;
 class FloatVariable;
 
 /// The health of anything that can be damaged. It flashes while low and runs the object's death at zero.
@@ -35,7 +34,6 @@ protected:
     virtual Routine LowEnergy();
 
     Ref<Death> deathScript;
-    Ref<Flash> flash;
     bool lowEnergy = false;  ///< The low-energy routine is running.
 };
 
