@@ -5,6 +5,7 @@
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
 #include "engine/localisation/localisation_types.h"
+#include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
@@ -14,6 +15,7 @@ namespace Tarnwick {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterParticleTypes(types);
     RegisterAudioTypes(types);
     RegisterTextTypes(types);
     RegisterLocalisationTypes(types);

@@ -21,9 +21,9 @@ public:
 
     float cameraDistance = 10;
     Vec3 trackedObjectOffset{0};
-    float lookaheadTime = 0;        ///< Seconds of the target's motion to lead it by.
-    float lookaheadSmoothing = 0;   ///< Seconds over which the lead settles.
-    float xDamping = 1;             ///< Roughly the seconds that the camera takes to catch up.
+    float lookaheadTime = 0;       ///< Seconds of the target's motion to lead it by.
+    float lookaheadSmoothing = 0;  ///< Seconds over which the lead settles.
+    float xDamping = 1;            ///< Roughly the seconds that the camera takes to catch up.
     float yDamping = 1;
     float zDamping = 1;
 };
