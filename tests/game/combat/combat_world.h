@@ -42,6 +42,7 @@ components:
   Death: {deathActions: [ExplodeEnemy, ReturnToPool]}
   VelocityHandler: {terminalVelocity: 10, decreaseVelocityPercentage: VelocityDecay}
   MeshRenderer: {mesh: models/sphere.obj, material: PlayerHull}
+  Flash: {flashTime: FlashTime}
 )"}};
 }
 

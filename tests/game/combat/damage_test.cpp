@@ -9,6 +9,7 @@
 #include "game/combat/combat_world.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/enemies.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 namespace {
@@ -66,6 +67,7 @@ TEST(TakeDamage, KeepsRecentHitsOnlyOnThePlayerAndStuttersOnTheFourthInQuickSucc
     auto& enemy = world.Get<TakeDamage>("Enemy");
     for (int hit = 0; hit < 5; ++hit) enemy.Damage(0.1f);
     EXPECT_TRUE(enemy.hitList.empty());
+    EXPECT_TRUE(world.Get<Flash>("Enemy").isFlashing);
 
     auto& ship = world.Get<TakeDamage>("Ship");
     AudioSystem& audio = Use<AudioSystem>();
