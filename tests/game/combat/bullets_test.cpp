@@ -3,9 +3,9 @@
 #include "game/combat/bullets/bullet_bomb.h"
 #include "game/combat/bullets/bullet_firework.h"
 #include "game/combat/bullets/bullet_homing_missile.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/energy/energy.h"
 #include "game/combat/player/player_controller.h"
-#include "game/combat/combat_world.h"
 #include "game/framework/object_details.h"
 #include "game/framework/pools.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 int ActiveIn(TestWorld& world, std::string_view pool) {
     int active = 0;
-    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs) active += copy && copy->IsActive();
+    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs)
+        active += copy && copy->IsActive();
     return active;
 }
 
@@ -22,7 +23,8 @@ int ActiveIn(TestWorld& world, std::string_view pool) {
 template <class Bullet = BaseBullet>
 Bullet& Launch(TestWorld& world, std::string_view pool, Vec3 position, float heading, float force,
                float lifetime) {
-    Object* copy = world.GetAsset<GameObjectPool>(pool).GetNextInactivePooledObject(position, RotationZ(heading));
+    Object* copy =
+        world.GetAsset<GameObjectPool>(pool).GetNextInactivePooledObject(position, RotationZ(heading));
     auto& bullet = *copy->Get<Bullet>();
     bullet.shotByTag = &world.GetAsset<ObjectType>("Player_Tag");
     bullet.initialForce = force;

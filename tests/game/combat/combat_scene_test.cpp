@@ -1,10 +1,10 @@
 #include <cstring>
 
 #include "engine/render/camera.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy.h"
 #include "game/combat/player/player_controller.h"
-#include "game/combat/combat_world.h"
 #include "game/framework/pools.h"
 #include "game/presentation/effects/flash.h"
 
@@ -41,7 +41,8 @@ struct Arena : DrawnWorld {
 
 int ActiveIn(TestWorld& world, std::string_view pool) {
     int active = 0;
-    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs) active += copy && copy->IsActive();
+    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs)
+        active += copy && copy->IsActive();
     return active;
 }
 
@@ -69,7 +70,8 @@ TEST_P(CombatWeapon, FiresShotsWithTrailsThatHitAndFlashTheEnemy) {
     bool flashed = false;
     arena.RunUntil(
         [&] {
-            for (const char* target : {"Left", "Ahead", "Right"}) flashed |= arena.Get<Flash>(target).isFlashing;
+            for (const char* target : {"Left", "Ahead", "Right"})
+                flashed |= arena.Get<Flash>(target).isFlashing;
             return flashed;
         },
         3);
@@ -80,7 +82,8 @@ TEST_P(CombatWeapon, FiresShotsWithTrailsThatHitAndFlashTheEnemy) {
 
 INSTANTIATE_TEST_SUITE_P(EachWeapon, CombatWeapon,
                          testing::Values(Gun{0, "SingleShotPool"}, Gun{1, "DoubleShotPool"},
-                                         Gun{2, "HomingMissilePool"}, Gun{3, "FireworkPool"}, Gun{4, "SprayPool"}),
+                                         Gun{2, "HomingMissilePool"}, Gun{3, "FireworkPool"},
+                                         Gun{4, "SprayPool"}),
                          [](const testing::TestParamInfo<Gun>& info) {
                              return std::string(info.param.pool).substr(0, std::strlen(info.param.pool) - 4);
                          });

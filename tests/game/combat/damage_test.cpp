@@ -1,12 +1,12 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/type.h"
 #include "engine/physics/rigid_body.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/damage/death.h"
 #include "game/combat/damage/explosion.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy.h"
 #include "game/combat/movement/velocity_handler.h"
-#include "game/combat/combat_world.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/enemies.h"
 #include "game/presentation/effects/flash.h"
@@ -30,7 +30,8 @@ const TypeRegistry& Types() {
 
 int ActiveIn(TestWorld& world, std::string_view pool) {
     int active = 0;
-    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs) active += copy && copy->IsActive();
+    for (const Object* copy : world.GetAsset<GameObjectPool>(pool).spawnedObjs)
+        active += copy && copy->IsActive();
     return active;
 }
 

@@ -1,8 +1,8 @@
+#include "game/combat/combat_world.h"
+#include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy_player.h"
 #include "game/combat/energy/recharge.h"
-#include "game/combat/damage/take_damage.h"
 #include "game/combat/player/player_controller.h"
-#include "game/combat/combat_world.h"
 
 namespace Tarnwick {
 namespace {

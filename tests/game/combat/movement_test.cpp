@@ -1,10 +1,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/trail_renderer.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/movement/screen_wrap.h"
 #include "game/combat/movement/thrust.h"
 #include "game/combat/movement/turn_ship_no_phys.h"
 #include "game/combat/movement/velocity_handler.h"
-#include "game/combat/combat_world.h"
 
 namespace Tarnwick {
 namespace {
@@ -93,7 +93,8 @@ TEST(TurnShipNoPhys, TurnsAtTopSpeedBrakesAndSnaps) {
     };
     const float frame = TestWorld::kFrame;
     const Vec3 halfDegreeLeft = 10.0f * Vec3(-std::sin(glm::radians(0.5f)), std::cos(glm::radians(0.5f)), 0);
-    const Vec3 degreeAndHalfLeft = 10.0f * Vec3(-std::sin(glm::radians(1.5f)), std::cos(glm::radians(1.5f)), 0);
+    const Vec3 degreeAndHalfLeft =
+        10.0f * Vec3(-std::sin(glm::radians(1.5f)), std::cos(glm::radians(1.5f)), 0);
     const Case cases[] = {
         {"a quarter turn left", 0, 0, {-10, 0, 0}, true, 200 * frame, 200},
         {"a quarter turn right", 0, 0, {10, 0, 0}, true, -200 * frame, -200},

@@ -1,10 +1,10 @@
 #include "game/combat/abilities/ability.h"
 #include "game/combat/abilities/ability_controller.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/movement/thrust.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
-#include "game/combat/combat_world.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/items.h"
 
@@ -104,7 +104,8 @@ TEST(Weapon, TakesABulletForEachMuzzleAndChargesOncePerShot) {
     twin.RunFrames();
     EXPECT_FLOAT_EQ(twin.Global().PlayerEnergy->Value, 100 - 4.5f);
     int live = 0;
-    for (const Object* shot : twin.GetAsset<GameObjectPool>("DoubleShotPool").spawnedObjs) live += shot->IsActive();
+    for (const Object* shot : twin.GetAsset<GameObjectPool>("DoubleShotPool").spawnedObjs)
+        live += shot->IsActive();
     EXPECT_EQ(live, 2);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/content/type.h"
 #include "engine/scene/world.h"
 #include "game/combat/energy/energy.h"
-#include "game/presentation/effects/flash.h"
 #include "game/combat/shared.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/type.h"
 #include "game/combat/damage/death.h"
-#include "game/presentation/effects/flash.h"
 #include "game/framework/variables.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 

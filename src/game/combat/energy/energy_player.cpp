@@ -4,11 +4,11 @@
 #include "engine/content/type.h"
 #include "game/combat/damage/death.h"
 #include "game/combat/energy/recharge.h"
-#include "game/presentation/effects/flash.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 
