@@ -49,10 +49,14 @@ public:
     float repeatRate = 8;      ///< Moves per real second after the delay.
     bool hoverSelects = true;
 
+    /// Pixels that a pointer may move between press and release inside a scroll view and still click.
+    float dragThreshold = 10;
+
 private:
     struct PointerState {
         std::vector<Ref<Object>> over;
         Ref<Object> pressed;
+        Vec2 pressedAt{0};
         bool seen = false;
     };
 

@@ -387,6 +387,26 @@ TEST(InterfaceScrolling, TheSelectedItemIsKeptInView) {
     const Graphic* hit = Use<UserInterface>().Raycast({first.Centre().x, first.Max().y - 2});
     EXPECT_TRUE(!hit || hit->Owner().name != "Item1");
 
+    // Dragging the list by an item scrolls it, and does not click the item.
+    bool clicked = false;
+    Button& item = world.Get<Button>("Canvas/List/Content/Item4");
+    item.onClick.Add(&item, [&] { clicked = true; });
+    const Vec2 grip = CentreOf(world, "Canvas/List/Content/Item4");
+    MoveMouse(world, grip);
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    MoveMouse(world, grip - Vec2{0, 40});
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_FALSE(clicked);
+    EXPECT_NEAR(CentreOf(world, "Canvas/List/Content/Item4").y, grip.y - 40, 1e-3);
+    MoveMouse(world, CentreOf(world, "Canvas/List/Content/Item4"));
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_TRUE(clicked);
+
     // The wheel scrolls back up, no further than the top.
     MoveMouse(world, view.Centre());
     Use<Input>().FeedWheel(50);
