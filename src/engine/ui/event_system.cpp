@@ -53,6 +53,12 @@ void EventSystem::Describe(Type<EventSystem>& type) {
         .RunOrder(-100);
 }
 
+std::string EventSystem::Problem() const {
+    if (!(repeatRate > 0) || repeatDelay < 0)
+        return "moves must repeat after a delay of 0 or more, at a rate above 0";
+    return {};
+}
+
 void EventSystem::OnEnable() {
     current = this;
 }

@@ -23,6 +23,8 @@ public:
     /// The live one, or null.
     static EventSystem* Current() { return current; }
 
+    std::string Problem() const override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;

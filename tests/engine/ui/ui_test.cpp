@@ -504,5 +504,26 @@ TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
     EXPECT_EQ(player.Axis("Move Horizontal"), 0);
 }
 
+TEST(InterfaceContent, ValuesThatCannotWorkAreMistakes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Text: {text: Hello}", "a text needs a font"},
+        {"Image: {type: Filled, fillMethod: Horizontal, fillOrigin: 2}",
+         "fillOrigin must be from 0 to 1 for this fill"},
+        {"Canvas: {referenceResolution: [0, 1080]}", "referenceResolution must be above 0"},
+        {"TouchStick: {deadZone: 1}", "a dead zone must be at least 0 and below 1"},
+        {"ScrollView: {}", "ScrollView needs a value for 'content'"},
+        {"Button: {navigation: {mode: Sideways}}",
+         "expected one of None, Horizontal, Vertical, Automatic, Explicit"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        World world(AllTypes(), {{}, {{"scenes/game.yaml", "- name: A\n  components: {" + line + "}"}}});
+        EXPECT_FALSE(world.OpenScene("game"));
+        ASSERT_EQ(world.GetContent().Mistakes().size(), 1u);
+        EXPECT_NE(world.GetContent().Mistakes()[0].find(message), std::string::npos)
+            << world.GetContent().Mistakes()[0];
+    }
+}
+
 }  // namespace
 }  // namespace Tarnwick
