@@ -1,4 +1,5 @@
 #include "engine/content/type.h"
+#include "engine/ui/text.h"
 #include "game/enemies/waves/enemy_manager.h"
 #include "game/enemies/waves/wave_manager.h"
 #include "game/enemies/waves/wave_spawner.h"
@@ -68,7 +69,7 @@ GameObjectPool:
   BigPool: {{prefab: test/big, amount: 10}}
 AllEnemies:
   Kinds: {{enemyTypes: [{{enemyData: Fry}}, {{enemyData: Duo}}, {{enemyData: Big}}]}}
-IntVariable: {{Segment: {{}}, WaveNumber: {{}}, PerWave: {{value: 3}}}}
+IntVariable: {{Segment: {{}}, TestWave: {{}}, PerWave: {{value: 3}}}}
 FloatVariable: {{SegmentTime: {{Value: 1}}}}
 GameEvent: {{SegmentOver: {{}}, NewSegment: {{}}, NextWave: {{}}, Wave10: {{}}}}
 )",
@@ -88,13 +89,15 @@ components:
 )"},
         {"scenes/test.yaml", fmt::format(R"(
 - {{name: Main Camera, tag: MainCamera, position: [0, 0, -20], components: {{Camera: {{}}}}}}
+- {{name: Wave Label, components: {{Text: {{}}}}}}
+- {{name: Wave Banner, components: {{Text: {{enabled: false}}}}}}
 - name: WaveManager
   components:
     WaveManager:
       waveSpawner: test/spawner
       delayBeforeWaveStart: 0.5
       waveNum: Segment
-      waveGroupNum: WaveNumber
+      waveGroupNum: TestWave
       wavesPerGroup: PerWave
       difficulty: Difficulty
       enemies: Kinds
@@ -102,6 +105,8 @@ components:
       startNewWaveEvent: NewSegment
       waveCompletedEvent: NextWave
       achievementWave10Defeated: Wave10
+      waveUI: /Wave Label
+      waveIncomingUI: /Wave Banner
     GameEventListener:
       gameEventListeners: [{{gameEventSO: SegmentOver, responses: [{{call: WaveManager.WaveCompleted}}]}}]
 )",
@@ -190,7 +195,7 @@ TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {
     TestWorld world(ShippedContent(WaveFiles("[[1, 2], [10, 11]]")), Types());
     auto& manager = world.Get<WaveManager>("WaveManager");
     auto& segment = world.GetAsset<IntVariable>("Segment");
-    auto& wave = world.GetAsset<IntVariable>("WaveNumber");
+    auto& wave = world.GetAsset<IntVariable>("TestWave");
     auto& difficulty = world.GetAsset<Difficulty>("Difficulty");
     int& nextWaves = Counter(world.GetAsset<GameEvent>("NextWave"), world.CreateObject("Ears"));
 
@@ -204,10 +209,16 @@ TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {
         return world.RunUntil([&] { return segment.value == number; }, 20);
     };
 
-    world.RunSeconds(3);
+    // The banner shows the wave once its first segment's delay is over, for as long again.
+    auto& banner = world.Get<Text>("Wave Banner");
+    world.RunSeconds(0.7f);
+    EXPECT_TRUE(banner.IsEnabled());
+    EXPECT_EQ(banner.GetText(), "Wave 1");
+    world.RunSeconds(2.3f);
+    EXPECT_FALSE(banner.IsEnabled());
     EXPECT_EQ(segment.value, 1);
     EXPECT_EQ(wave.value, 1);
-    EXPECT_EQ(manager.waveUIText, "Wave 1");
+    EXPECT_EQ(world.Get<Text>("Wave Label").GetText(), "Wave 1");
     EXPECT_EQ(difficulty.totalActiveEnemyDifficulty, 2);
     EXPECT_EQ(LiveCost(world), 2);
 
@@ -217,8 +228,10 @@ TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {
     killOne();
     ASSERT_TRUE(waitForSegment(2));
     EXPECT_EQ(difficulty.gameDifficulty, 3);
+    world.RunSeconds(0.7f);
+    EXPECT_FALSE(banner.IsEnabled()) << "only a wave's first segment has a banner";
 
-    world.RunSeconds(3);
+    world.RunSeconds(2.3f);
     EXPECT_EQ(difficulty.totalActiveEnemyDifficulty, 4);
     killOne();
     world.RunSeconds(1);
@@ -237,7 +250,7 @@ TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {
     EXPECT_EQ(wave.value, 2);
     world.RunSeconds(1);
     EXPECT_EQ(nextWaves, 1);
-    EXPECT_EQ(manager.waveUIText, "Wave 2");
+    EXPECT_EQ(world.Get<Text>("Wave Label").GetText(), "Wave 2");
     EXPECT_EQ(difficulty.totalActiveEnemyDifficulty, LiveCost(world));
 }
 

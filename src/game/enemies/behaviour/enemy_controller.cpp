@@ -14,7 +14,7 @@
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/enemies.h"
 #include "game/framework/variables.h"
-// FLASH#include "game/presentation/effects/flash.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 
@@ -38,7 +38,7 @@ void EnemyController::OnCreate() {
     turnShip = self.Get<TurnShip>();
     weaponController = self.Get<WeaponController>();
     death = self.Get<Death>();
-    // FLASH flash = self.Get<Flash>();
+    flash = self.Get<Flash>();
     targetList = self.Get<TargetList>();
     if (!turnShipNoPhys) turnShipNoPhys = self.Get<TurnShipNoPhys>();
 
@@ -75,8 +75,10 @@ void EnemyController::OnObjectSpawn() {
     Object& self = Owner();
     self.Send("Spawn");
     if (global && global->gameDifficulty) global->gameDifficulty->AddToDifficulty(enemyData->difficulty);
-    objectDirection->SetRotation(self.Rotation());
+    // The facing moves onto the direction child, whose world rotation it becomes once the root has none.
+    const Quat facing = self.Rotation();
     self.SetRotation(kNoRotation);
+    objectDirection->SetRotation(facing);
 }
 
 int EnemyController::GetDifficulty() const {

@@ -3,6 +3,8 @@
 #include "engine/content/type.h"
 #include "engine/localisation/localisation.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/enemies/waves/wave_spawner.h"
 #include "game/framework/events/game_event_list.h"
 #include "game/framework/global_game_variables.h"
@@ -86,7 +88,7 @@ std::string WaveManager::WaveText() const {
 }
 
 void WaveManager::UpdateLanguage() {
-    waveUIText = WaveText();
+    if (waveUI) waveUI->SetText(WaveText());
 }
 
 Routine WaveManager::StartNewWave() {
@@ -96,7 +98,7 @@ Routine WaveManager::StartNewWave() {
     const int segment = waveNum->value;
     const bool firstOfWave = (segment - 1) % SegmentsPerWave() == 0;
     if (firstOfWave) waveGroupNum->value = (segment - 1) / SegmentsPerWave() + 1;
-    waveUIText = WaveText();
+    UpdateLanguage();
     difficulty->gameDifficulty = static_cast<int>(difficultyCurve.Evaluate(static_cast<float>(segment)));
     if (waveGroupNum->value == 11 && achievementWave10Defeated) achievementWave10Defeated->Raise();
 
@@ -159,10 +161,12 @@ void WaveManager::GenerateWaveData() {
 Routine WaveManager::NewWaveAlert() {
     if (waveGroupNum->value > 1 && waveCompletedEvent) waveCompletedEvent->Raise();
     GlobalGameVariables::Instance().PlayerTookDamageThisRound = false;
-    waveIncomingText = WaveText();
-    if (waveIncomingUI) waveIncomingUI->SetActive(true);
+    if (waveIncomingUI) {
+        waveIncomingUI->SetEnabled(true);
+        waveIncomingUI->SetText(WaveText());
+    }
     co_await Toolbox::WaitForSeconds(delayBeforeWaveStart);
-    if (waveIncomingUI) waveIncomingUI->SetActive(false);
+    if (waveIncomingUI) waveIncomingUI->SetEnabled(false);
 }
 
 Routine WaveManager::CheckDifficulty() {

@@ -13,8 +13,10 @@ class Difficulty;
 struct GameData;
 class GameEvent;
 class GameEventList;
+class Image;
 class IntVariable;
 class Template;
+class Text;
 class WaveSpawner;
 
 /// Runs the opposition of a round: a chain of segments, `wavesPerGroup` of them to a wave. Each segment buys
@@ -54,9 +56,9 @@ public:
     Curve difficultyCurve;  ///< The budget over the segment number.
     std::vector<int> enemyTypes;
     std::vector<int> enemySelection;
-    Ref<Object> waveUI;
-    Ref<Object> waveIncomingUI;
-    Ref<Object> waveIncomingGraphic;
+    Ref<Text> waveUI;
+    Ref<Text> waveIncomingUI;
+    Ref<Image> waveIncomingGraphic;
     Ref<GameEvent> waveSegmentCompletedEvent;
     Ref<GameEvent> startNewWaveEvent;
     Ref<GameEvent> waveCompletedEvent;
@@ -64,10 +66,6 @@ public:
     float time = 0;
     Ref<GameEvent> achievementWave10Defeated;
     int activeBiggiesCount = 0;
-
-    /// What the wave label and the banner show.
-    std::string waveUIText;
-    std::string waveIncomingText;
 
 private:
     Routine StartNewWave();
