@@ -138,14 +138,24 @@ TEST_F(EnemyTest, TheBiggieAlwaysThrustsAndNeverCallsOffItsWeapon) {
     }
 }
 
+// A round in small: waves come in among the asteroids, attack the ship, and are shot down and leave stardust.
 TEST_F(EnemyTest, TheLiveTotalIsWhatTheEnemiesInPlayAreWorth) {
     Pin({0, 0, 0});
     world.GetAsset<BoolVariable>("PlayerInvulnerable").value = true;
+    for (int shape = 1; shape <= 5; ++shape) {
+        auto& pool = world.GetAsset<GameObjectPool>(fmt::format("AsteroidPool{}", shape));
+        for (const Vec3 at : {Vec3(-4.0f * shape, 9, 0), Vec3(4.0f * shape, -9, 0)}) {
+            pool.UseNextInactivePooledObject(at, kNoRotation);
+        }
+    }
     auto& manager = world.Get<WaveManager>("WaveManager");
     manager.StartFirstWave();
-    int kills = 0;
+    int kills = 0, mostStardust = 0;
+    std::size_t recentHits = 0;
     for (int second = 0; second < 90; ++second) {
         world.RunSeconds(1);
+        mostStardust = std::max(mostStardust, ActiveIn(world, "StardustPool"));
+        recentHits = std::max(recentHits, world.At("Player").Get<TakeDamage>()->hitList.size());
         std::vector<Object*> alive;
         int worth = 0;
         for (Object* root : world.Roots()) {
@@ -165,6 +175,8 @@ TEST_F(EnemyTest, TheLiveTotalIsWhatTheEnemiesInPlayAreWorth) {
     }
     EXPECT_GT(world.GetAsset<IntVariable>("WaveSegment").value, 3);
     EXPECT_GT(kills, 20);
+    EXPECT_GT(mostStardust, 5);
+    EXPECT_GT(recentHits, 2u) << "they fought back";
 }
 
 TEST_F(EnemyTest, AddsItsDifficultyOnSpawnAndTakesItAwayOnDeath) {

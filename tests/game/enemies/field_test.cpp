@@ -1,8 +1,11 @@
 #include "engine/physics/rigid_body.h"
+#include "game/combat/energy/energy.h"
 #include "game/enemies/behaviour/target_list.h"
 #include "game/enemies/field/collision_event_trigger.h"
 #include "game/enemies/field/enemy_bomber_audio.h"
 #include "game/framework/events/game_event_listener.h"
+#include "game/framework/pools.h"
+#include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
 #include "support/test_world.h"
 
@@ -34,6 +37,29 @@ TEST(EnemyBomberAudio, TheDroneFollowsTheDistanceToThePlayer) {
     EXPECT_EQ(world.log.Count("Bomber audio is not playing"), 0);
     world.At("Bomber").SetActive(false);
     EXPECT_FALSE(drone.bomberAudio->IsPlaying());
+}
+
+TEST(AsteroidController, EachLifeStartsFromRestWithANewDriftAndFullHealth) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", "[]"}}));
+    auto& pool = world.GetAsset<GameObjectPool>("AsteroidPool1");
+    pool.amount = 1;
+    pool.SpawnPool();
+    Object& rock = *pool.GetPooledObject({5, 5, 0}, kNoRotation);
+    world.RunSeconds(0.5f);
+    auto& body = *rock.Get<RigidBody>();
+    const Vec3 firstDrift = body.velocity;
+    EXPECT_GT(glm::length(firstDrift), 0.01f);
+    EXPECT_LE(glm::length(firstDrift), 1.5f + 1e-3f) << "no faster than its cap";
+
+    // Knocked about and hurt, then put away and taken again.
+    body.velocity = {30, 0, 0};
+    rock.Get<Energy>()->currentEnergy = 1;
+    rock.SetActive(false);
+    pool.GetPooledObject({5, 5, 0}, kNoRotation);
+    EXPECT_FLOAT_EQ(rock.Get<Energy>()->currentEnergy, world.GetAsset<FloatVariable>("AsteroidHealth").Value);
+    world.RunSeconds(0.5f);
+    EXPECT_LE(glm::length(body.velocity), 1.5f + 1e-3f);
+    EXPECT_GT(glm::distance(body.velocity, firstDrift), 1e-3f);
 }
 
 TEST(CollisionEventTrigger, RaisesOnlyForTheChosenTypeOnTheCollidersOwnObject) {
