@@ -254,6 +254,33 @@ TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {
     EXPECT_EQ(difficulty.totalActiveEnemyDifficulty, LiveCost(world));
 }
 
+TEST(WaveManager, TheShippedPoolsHoldTwoSegmentsOfWave30) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", "- {template: enemies/wave_manager}"}}));
+    world.RunFrames(1);
+    auto& manager = world.Get<WaveManager>("WaveManager");
+    auto& segment = world.GetAsset<IntVariable>("WaveSegment");
+    auto& difficulty = world.GetAsset<Difficulty>("Difficulty");
+    const auto& kinds = world.GetAsset<AllEnemies>("Enemies").enemyTypes;
+
+    // The next segment may start while the last one's enemies are still about.
+    std::vector<int> most(kinds.size(), 0);
+    for (int draw = 0; draw < 200; ++draw) {
+        std::vector<int> alive(kinds.size(), 0);
+        for (const int number : {89, 90}) {
+            segment.value = number;
+            difficulty.gameDifficulty = static_cast<int>(manager.difficultyCurve.Evaluate(number));
+            manager.GenerateWaveData();
+            for (std::size_t kind = 0; kind < kinds.size(); ++kind) alive[kind] += manager.enemyTypes[kind];
+        }
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            most[kind] = std::max(most[kind], alive[kind]);
+    }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        EXPECT_LE(most[kind], kinds[kind].enemyData->enemyPool->amount) << kinds[kind].enemyName;
+    EXPECT_GT(manager.difficultyCurve.Evaluate(300), manager.difficultyCurve.Evaluate(90))
+        << "it goes on rising";
+}
+
 TEST(WaveSpawner, ReleasesKindsAtTheirPaceAndRetriesWhenThePoolIsEmpty) {
     // Three of the small kind a tick, from a pool of four, for a segment that wants six.
     TestWorld world(ShippedContent(WaveFiles("[[1, 6]]", 3, 4)), Types());

@@ -27,7 +27,12 @@ void EnemyController::Describe(Type<EnemyController>& type) {
         .Field("playerIsDead", &EnemyController::playerIsDead, Required)
         .Field("parentToDirection", &EnemyController::parentToDirection)
         .Field("objectAvoidOffsetDistance", &EnemyController::objectAvoidOffsetDistance)
-        .Field("dist", &EnemyController::dist);
+        .Field("dist", &EnemyController::dist)
+        .Operation("OnObjectSpawn", &EnemyController::OnObjectSpawn)
+        .Operation("Thrust", &EnemyController::Thrust)
+        .Operation("StopThrust", &EnemyController::StopThrust)
+        .Operation("Shoot", &EnemyController::Shoot)
+        .Operation("StopShooting", &EnemyController::StopShooting);
 }
 
 void EnemyController::OnCreate() {
