@@ -322,6 +322,19 @@ TEST(EnemiesInPlay, EachKindCanBeToldFromTheShipAndItsShotsFromTheShips) {
     fry.Get<TakeDamage>()->Damage(1000);
     world.RunSeconds(0.5f);
     world.Draw();
+
+    // The waves come in among the play field's asteroids.
+    for (int shape = 1; shape <= 5; ++shape) {
+        auto& pool = world.GetAsset<GameObjectPool>(fmt::format("AsteroidPool{}", shape));
+        Object* rock = pool.GetPooledObject({-14.0f + 6 * shape, shape % 2 ? 6.0f : -6.0f, 0}, kNoRotation);
+        rock->SetLocalScale(Vec3(1.5f + 0.3f * shape));
+    }
+    auto& waves = world.Get<WaveManager>("WaveManager");
+    waves.delayBeforeWaveStart = 0.5f;
+    waves.StartFirstWave();
+    world.At("Main Camera").SetPosition({0, 0, -30});
+    world.RunSeconds(5);
+    world.Draw();
 }
 
 }  // namespace
