@@ -1,5 +1,9 @@
 #include "game/combat/combat_world.h"
+#include "game/framework/object_details.h"
+#include "game/framework/pools.h"
 #include "game/combat/damage/take_damage.h"
+#include "engine/physics/collider.h"
+#include "game/combat/bullets/base_bullet.h"
 #include "game/combat/energy/energy_player.h"
 #include "game/combat/energy/recharge.h"
 #include "game/combat/player/player_controller.h"
@@ -83,6 +87,23 @@ TEST(Energy, IgnoresDamageDuringTheTutorialAndWhileInvulnerableWithoutDelayingTh
         world.RunFrames();
         EXPECT_GT(world.EnergyLeft(), before);
     }
+}
+
+TEST(Recharge, WaitsWhileABeamTouchesTheShipButNotForItsOwnShots) {
+    ShipWorld world;
+    world.Energy().UpdateEnergy(0.5f, true);
+    Object& beam = world.CreateObject("Beam");
+    beam.Add<SphereCollider>().isTrigger = true;
+    beam.Add<ObjectDetails>().objectType = &world.GetAsset<ObjectType>("Laser_Tag");
+    world.RunSeconds(2);
+    EXPECT_FLOAT_EQ(world.EnergyLeft(), 50);
+
+    beam.SetActive(false);
+    Object* shot = world.GetAsset<GameObjectPool>("SingleShotPool").GetNextInactivePooledObject(kZero, kNoRotation);
+    shot->Get<BaseBullet>()->shotByTag = &world.GetAsset<ObjectType>("Player_Tag");
+    world.RunSeconds(1.2f);
+    EXPECT_TRUE(shot->IsActive());
+    EXPECT_GT(world.EnergyLeft(), 50);
 }
 
 bool LowEnergyRunning(Energy& energy) {
