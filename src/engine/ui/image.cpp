@@ -55,6 +55,14 @@ void Image::Describe(Type<Image>& type) {
         .Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
+std::string Image::Problem() const {
+    if (!(pixelsPerUnitMultiplier > 0)) return "pixelsPerUnitMultiplier must be above 0";
+    const int origins = type != ImageType::Filled ? 1 : fillMethod == FillMethod::Radial360 ? 4 : 2;
+    if (type == ImageType::Filled && (fillOrigin < 0 || fillOrigin >= origins))
+        return fmt::format("fillOrigin must be from 0 to {} for this fill", origins - 1);
+    return {};
+}
+
 float Image::PreferredWidth() const {
     return sprite ? static_cast<float>(sprite->Size().x) : 0;
 }
