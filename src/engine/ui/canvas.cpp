@@ -20,6 +20,12 @@ void Canvas::UpdateAllNow() {
     Use<UserInterface>().LayOutCanvases();
 }
 
+std::string Canvas::Problem() const {
+    if (!(referenceResolution.x > 0 && referenceResolution.y > 0))
+        return "referenceResolution must be above 0";
+    return {};
+}
+
 void Canvas::OnCreate() {
     RectTransform::Of(Owner());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -32,6 +33,8 @@ public:
     void SetSprite(Texture* value) { sprite = value; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
+    std::string Problem() const override;
+
     void Draw(DrawList& list, Color shown) override;
 
     /// The picture's own size.
@@ -39,6 +42,8 @@ public:
     float PreferredHeight() const override;
 
     Ref<Texture> sprite;
+    Ref<Material>
+        material;  ///< Draws the picture in place of the plain look; it sees the sprite as _MainTex.
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     Vec4 border{0};

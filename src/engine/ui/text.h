@@ -20,6 +20,8 @@ public:
     const std::string& GetText() const { return text; }
     void SetFont(Font* value) { font = value; }
 
+    std::string Problem() const override;
+
     TextStyle Style() const;
 
     /// Laid out in the rectangle as of the last layout.

@@ -47,6 +47,12 @@ void TouchStick::Describe(Type<TouchStick>& type) {
         .Field("knob", &TouchStick::knob);
 }
 
+std::string TouchStick::Problem() const {
+    if (!(radius > 0)) return "a stick's radius must be above 0";
+    if (!(deadZone >= 0 && deadZone < 1)) return "a dead zone must be at least 0 and below 1";
+    return {};
+}
+
 void TouchStick::OnCreate() {
     RectTransform::Of(Owner());
 }

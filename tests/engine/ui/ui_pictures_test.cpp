@@ -112,6 +112,36 @@ TEST(InterfacePictures, WrappedTextWithIconsInEveryScript) {
     }
 }
 
+TEST(InterfaceLocalisedText, FollowsTheLanguageAndItsParameters) {
+    TestWorld world(ShippedContent(kLanguages));
+    Text& title = world.Get<Text>("Canvas/Panel/Title");
+    Text& body = world.Get<Text>("Canvas/Panel/Body");
+    LocalisationParameters& parameters = world.Get<LocalisationParameters>("Canvas/Panel/Body");
+    Use<Localisation>().SetLanguage("English");
+    EXPECT_EQ(title.GetText(), "How to fly");
+
+    // A parameter that is a term shows its text, and follows the language too; missing ones stay.
+    parameters.SetParameter("THRUST", "UI.HUD.Wave");
+    parameters.SetParameter("AIM", "{SHOOT}", false);
+    EXPECT_TRUE(
+        body.GetText().starts_with("Hold Wave to fly forward, aim with {SHOOT} and fire with {SHOOT}."));
+    Use<Localisation>().SetLanguage("Russian");
+    EXPECT_EQ(title.GetText(), "Как летать");
+    EXPECT_TRUE(body.GetText().starts_with("Удерживайте Волна,"));
+    parameters.SetParameter("THRUST", "UI.HUD.Wave", false);
+    EXPECT_TRUE(body.GetText().starts_with("Удерживайте UI.HUD.Wave,"));
+
+    // A disabled text is left alone, and brought up to date when it is enabled again.
+    LocalisedText& localised = world.Get<LocalisedText>("Canvas/Panel/Title");
+    localised.SetEnabled(false);
+    Use<Localisation>().SetLanguage("Japanese");
+    EXPECT_EQ(title.GetText(), "Как летать");
+    localised.SetEnabled(true);
+    EXPECT_EQ(title.GetText(), "操縦のしかた");
+    localised.SetTerm("UI.HUD.Wave");
+    EXPECT_EQ(title.GetText(), "ウェーブ");
+}
+
 TEST(InterfacePictures, ButtonsInEachState) {
     DrawnWorld world(DemoPage({{"scenes/test.yaml", R"(
 - name: EventSystem

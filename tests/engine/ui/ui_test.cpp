@@ -387,6 +387,26 @@ TEST(InterfaceScrolling, TheSelectedItemIsKeptInView) {
     const Graphic* hit = Use<UserInterface>().Raycast({first.Centre().x, first.Max().y - 2});
     EXPECT_TRUE(!hit || hit->Owner().name != "Item1");
 
+    // Dragging the list by an item scrolls it, and does not click the item.
+    bool clicked = false;
+    Button& item = world.Get<Button>("Canvas/List/Content/Item4");
+    item.onClick.Add(&item, [&] { clicked = true; });
+    const Vec2 grip = CentreOf(world, "Canvas/List/Content/Item4");
+    MoveMouse(world, grip);
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    MoveMouse(world, grip - Vec2{0, 40});
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_FALSE(clicked);
+    EXPECT_NEAR(CentreOf(world, "Canvas/List/Content/Item4").y, grip.y - 40, 1e-3);
+    MoveMouse(world, CentreOf(world, "Canvas/List/Content/Item4"));
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_TRUE(clicked);
+
     // The wheel scrolls back up, no further than the top.
     MoveMouse(world, view.Centre());
     Use<Input>().FeedWheel(50);
@@ -482,6 +502,27 @@ TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
     input.FeedTouch(3, stick + Vec2{60, 0}, true);
     world.RunFrames(2);
     EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+}
+
+TEST(InterfaceContent, ValuesThatCannotWorkAreMistakes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Text: {text: Hello}", "a text needs a font"},
+        {"Image: {type: Filled, fillMethod: Horizontal, fillOrigin: 2}",
+         "fillOrigin must be from 0 to 1 for this fill"},
+        {"Canvas: {referenceResolution: [0, 1080]}", "referenceResolution must be above 0"},
+        {"TouchStick: {deadZone: 1}", "a dead zone must be at least 0 and below 1"},
+        {"ScrollView: {}", "ScrollView needs a value for 'content'"},
+        {"Button: {navigation: {mode: Sideways}}",
+         "expected one of None, Horizontal, Vertical, Automatic, Explicit"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        World world(AllTypes(), {{}, {{"scenes/game.yaml", "- name: A\n  components: {" + line + "}"}}});
+        EXPECT_FALSE(world.OpenScene("game"));
+        ASSERT_EQ(world.GetContent().Mistakes().size(), 1u);
+        EXPECT_NE(world.GetContent().Mistakes()[0].find(message), std::string::npos)
+            << world.GetContent().Mistakes()[0];
+    }
 }
 
 }  // namespace
