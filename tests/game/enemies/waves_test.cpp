@@ -89,8 +89,8 @@ components:
 )"},
         {"scenes/test.yaml", fmt::format(R"(
 - {{name: Main Camera, tag: MainCamera, position: [0, 0, -20], components: {{Camera: {{}}}}}}
-- {{name: Wave Label, components: {{Text: {{}}}}}}
-- {{name: Wave Banner, components: {{Text: {{enabled: false}}}}}}
+- {{name: Wave Label, components: {{Text: {{font: FontBold}}}}}}
+- {{name: Wave Banner, components: {{Text: {{font: FontBold, enabled: false}}}}}}
 - name: WaveManager
   components:
     WaveManager:
@@ -186,8 +186,12 @@ TEST(WaveManager, APurchaseEndsWhenNothingLeftIsAffordable) {
 
 TEST(EnemyData, AKindThatCostsNothingIsAContentMistake) {
     Files files = WaveFiles("[[1, 1]]");
-    files["assets/test.yaml"] += "\nEnemyData: {Free: {difficulty: 0}}\n";
+    std::string& assets = files["assets/test.yaml"];
+    assets.insert(assets.find("EnemyData:\n") + 11, "  Free: {enemyName: Free, difficulty: 0}\n");
+    LogCapture log;
     EXPECT_THROW(TestWorld(ShippedContent(files), Types()), std::runtime_error);
+    EXPECT_EQ(log.Count("difficulty must be at least 1"), 1);
+    EXPECT_EQ(log.problems.size(), 1u);
 }
 
 TEST(WaveManager, SegmentsWaitForTheLiveTotalAndWavesForTheFieldToClear) {

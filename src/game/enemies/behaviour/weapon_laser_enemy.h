@@ -18,7 +18,8 @@ class TargetList;
 class TurnShip;
 class VectorVariable;
 
-struct Ray {
+/// Where a beam starts and which way it points.
+struct BeamRay {
     Vec3 origin = kZero;
     Vec3 direction = kUp;
 };
@@ -72,7 +73,7 @@ public:
     float maxDistance = 15;
     float damage = 1;  ///< On every physics step, for each collider in the beam.
     bool laserPassesThroughObjects = false;
-    Ray ray;
+    BeamRay ray;
     Ref<BoxCollider> boxCollider;
     std::vector<Vec2> colliderPoints;
     Ref<Object> laserTarget;
