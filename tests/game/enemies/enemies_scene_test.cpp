@@ -248,6 +248,32 @@ TEST_F(EnemyTest, TheBeamWarnsThenBurnsTheShipButNotItsOwnSide) {
     ASSERT_TRUE(world.RunUntil([&] { return beam.warmupIsActive; }, 5)) << "a second shot";
 }
 
+TEST_F(EnemyTest, OnceThePlayerIsDeadItStopsTurningButStillThrustsPastObstacles) {
+    world.At("Player").SetActive(false);
+    Player() = {20, 0, 0};
+    Object& rock = world.CreateObject("Rock");
+    rock.layer = *world.GetContent().GetProject().FindLayer("Asteroid");
+    rock.Add<ObjectDetails>().objectType = &world.GetAsset<ObjectType>("Asteroid_Tag");
+    rock.Add<SphereCollider>().radius = 1;
+    rock.SetPosition({-2.6f, 0, 0});
+
+    Object& fry = *Take(world, "SmallFryPool", {0, 0, 0});
+    auto& brain = *fry.Get<EnemyController>();
+    fry.Get<RigidBody>()->isKinematic = true;
+    auto& dead = world.GetAsset<BoolVariable>("PlayerIsDead");
+    dead.value = true;
+    world.RunFrames(3);
+    const Quat heading = brain.objectDirection->Rotation();
+    world.RunFrames(30);
+    EXPECT_TRUE(brain.detection->objectHitLeft);
+    EXPECT_TRUE(brain.thrust->thrusting) << "the obstruction still sets the thrust";
+    EXPECT_LT(AngleBetween(heading * kUp, brain.objectDirection->Up()), 0.01f) << "but nothing turns it";
+
+    dead.value = false;
+    world.RunFrames(30);
+    EXPECT_GT(AngleBetween(heading * kUp, brain.objectDirection->Up()), 5) << "alive again, it steers";
+}
+
 TEST_F(EnemyTest, TheTurretSpinsAndSpraysWithoutMoving) {
     Pin({0, 0, 0});
     Object& turret = *Take(world, "TurretPool", {6, 6, 0});
@@ -279,6 +305,13 @@ TEST_F(EnemyTest, StardustHomesOnTheShipAndCountsOnce) {
     EXPECT_LE(grain.currentLifetime, grain.lifetime / 2 + 0.05f);
     ASSERT_TRUE(world.RunUntil([&] { return !far.IsActive(); }, grain.lifetime));
     EXPECT_EQ(score.value, 5 * world.GetAsset<IntVariable>("StardustPoints").value);
+
+    // Handed out again, it has a whole new life.
+    far.SetPosition({20, 20, 0});
+    far.SetActive(true);
+    world.RunSeconds(grain.lifetime * 0.4f);
+    EXPECT_FALSE(grain.flashing);
+    EXPECT_TRUE(far.IsActive());
 }
 
 // Pictures of each kind at work, near the ship; they are saved where TARNWICK_TEST_PICTURES points.
