@@ -30,7 +30,7 @@ const char* const kScene = R"(
       components: {ColorSettingsUIImage: {colorData: HudFill}}
       children: [{name: Fill, components: {Image: {}}}]
     - name: Label
-      components: {Text: {text: Wave 3, font: FontRegular}, ColorSettingsUIText: {colorData: ColorMain}}
+      components: {Text: {text: Wave 3, font: FontBold}, ColorSettingsUIText: {colorData: ColorMain}}
     - name: Portrait
       components:
         Image: {sprite: art/pilots/olly.svg, material: ThemedGradientMap}
