@@ -164,12 +164,15 @@ TEST(SceneHandler, AReplacementAsteroidComesNextFrameFromOutsideTheView) {
     EXPECT_EQ(stage.Active("Rocks").size(), 30u);
 }
 
-TEST(SceneHandler, WithoutAPlanetTemplateItSaysSoAndBuildsTheRest) {
-    Stage stage("asteroidSpawnAmountCurve: 0, minAsteroids: 3");
-    EXPECT_EQ(stage.world.log.Count("planet template"), 1);
-    EXPECT_EQ(stage.world.Find("Planet"), nullptr);
-    EXPECT_EQ(stage.Active("Rocks").size(), 3u);
-    stage.world.log.problems.clear();
+TEST(SceneHandler, WithoutAPlanetOrItsPlacesItSaysSoAndBuildsTheRest) {
+    for (const char* planet :
+         {"planetDataList: Places", "planet: planet", "planet: planet, planetDataList: {}"}) {
+        Stage stage(fmt::format("asteroidSpawnAmountCurve: 0, minAsteroids: 3, {}", planet));
+        EXPECT_EQ(stage.world.log.problems.size(), 1u) << planet;
+        EXPECT_EQ(stage.world.Find("Planet"), nullptr) << planet;
+        EXPECT_EQ(stage.Active("Rocks").size(), 3u) << planet;
+        stage.world.log.problems.clear();
+    }
 }
 
 TEST(SceneHandler, SpawnsAnEnemyOutsideTheView) {

@@ -159,6 +159,10 @@ void SceneHandler::SpawnPlanet() {
         Log::Error("The planet template of {} is not set.", Owner().name);
         return;
     }
+    if (!planetDataList || planetDataList->planetData.empty()) {
+        Log::Error("{} has no places for the planet.", Owner().name);
+        return;
+    }
     const std::vector<PlanetData>& places = planetDataList->planetData;
     const PlanetData& place = places[Rng().Int(0, static_cast<int>(places.size()))];
     Object& copy = TheWorld().Instantiate(*planet, place.position, kNoRotation);
