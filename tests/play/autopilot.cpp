@@ -28,9 +28,27 @@ Vec3 Autopilot::Escape() const {
     float worst = 0;
     for (const Sighting& thing : sight.things) {
         if (thing.what == Seen::PlayerShot || thing.what == Seen::Stardust) continue;
+        if (thing.what == Seen::Beam) {
+            // Out of the beam's line, sideways, before it fires.
+            const Vec3 along = Flat(thing.direction);
+            const float length2 = LengthSquared(along);
+            if (length2 < 1e-4f) continue;
+            const Vec3 offset = Flat(sight.shipPosition - thing.position);
+            const float share = std::clamp(glm::dot(offset, along) / length2, 0.0f, 1.0f);
+            const Vec3 fromLine = offset - along * share;
+            const float miss = glm::length(fromLine);
+            const float clearance = thing.radius + safeDistance;
+            if (miss > clearance) continue;
+            const float urgency = 2 + (clearance - miss) / clearance;
+            if (urgency <= worst) continue;
+            worst = urgency;
+            away = miss > 1e-3f ? fromLine / miss : Normalised(Vec3{-along.y, along.x, 0});
+            continue;
+        }
         const Vec3 offset = Flat(thing.position - sight.shipPosition);
         const Vec3 closing = Flat(thing.velocity - sight.shipVelocity);
-        const float clearance = thing.radius + safeDistance;
+        // Shots are small and fly straight, so a near miss is as good as a wide one.
+        const float clearance = thing.radius + (thing.what == Seen::EnemyShot ? shotClearance : safeDistance);
 
         // When, within the look-ahead, the two come closest, and how close.
         const float speed2 = LengthSquared(closing);
@@ -91,17 +109,23 @@ void Autopilot::Fly() {
     dodging = false;
 
     const auto speedTowards = [&](Vec3 direction) { return glm::dot(sight.shipVelocity, direction); };
+    const auto distanceTo = [&](const Sighting* thing) {
+        return thing ? glm::length(Flat(thing->position - sight.shipPosition)) : 1e9f;
+    };
+    const Sighting* dust = sight.Nearest(Seen::Stardust);
+    if (dust && distanceTo(dust) < distanceTo(enemy) - 4) {
+        const Vec3 way = Normalised(Flat(dust->position - sight.shipPosition));
+        return Steer(way, Degrees(heading, way) < 30 && speedTowards(way) < cruiseSpeed,
+                     bursting && onTarget);
+    }
     if (enemy) {
         const Vec3 aim = AimAt(*enemy);
-        const float distance = glm::length(Flat(enemy->position - sight.shipPosition));
-        const bool close = distance < 14;
+        const bool close = distanceTo(enemy) < 14;
         return Steer(aim, !close && onTarget && speedTowards(aim) < cruiseSpeed, bursting && onTarget);
     }
-    if (const Sighting* dust = sight.Nearest(Seen::Stardust)) {
-        const Vec3 way = Normalised(Flat(dust->position - sight.shipPosition));
-        return Steer(way, Degrees(heading, way) < 30 && speedTowards(way) < cruiseSpeed, false);
-    }
-    Steer(Vec3{0}, false, false);
+    // Nothing in view: the stage wraps, so a straight line at an odd slope sweeps all of it.
+    const Vec3 search = Normalised(Vec3{1, 0.37f, 0});
+    Steer(search, Degrees(heading, search) < 30 && speedTowards(search) < cruiseSpeed, false);
 }
 
 }  // namespace Tarnwick

@@ -5,7 +5,7 @@
 
 namespace Tarnwick {
 
-/// Plays like a careful newcomer, with the gamepad alone: dodges what would hit the ship, turns on the
+/// Plays steadily, with the gamepad alone: dodges what would hit the ship, turns on the
 /// nearest enemy and fires in bursts that leave energy to spare, and sweeps up stardust when nothing
 /// threatens. It knows only what `Sight` shows.
 ///
@@ -24,13 +24,14 @@ public:
     void Fly();
 
     // Tuning
-    float lookAhead = 1.2f;     ///< Seconds ahead in which a threat counts.
-    float safeDistance = 3.5f;  ///< Clearance kept from threats, beyond their size.
-    float fireFrom = 0.35f;     ///< Starts a burst above this much energy,
-    float fireTo = 0.15f;       ///< and ends it below this.
-    float aimTolerance = 12;    ///< Degrees off the target at which it still fires.
-    float shotSpeed = 30;       ///< Assumed until its own shots show it.
-    float cruiseSpeed = 9;      ///< Thrusts only when slower than this towards where it goes.
+    float lookAhead = 1.2f;      ///< Seconds ahead in which a threat counts.
+    float safeDistance = 3.5f;   ///< Clearance kept from threats, beyond their size,
+    float shotClearance = 1.3f;  ///< and from shots.
+    float fireFrom = 0.35f;      ///< Starts a burst above this much energy,
+    float fireTo = 0.15f;        ///< and ends it below this.
+    float aimTolerance = 12;     ///< Degrees off the target at which it still fires.
+    float shotSpeed = 30;        ///< Assumed until its own shots show it.
+    float cruiseSpeed = 9;       ///< Thrusts only when slower than this towards where it goes.
 
     // What it did
     int framesFiring = 0;

@@ -8,6 +8,8 @@
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/stage/seed_data.h"
 
@@ -105,6 +107,16 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
     devices = std::make_unique<InputDevices>(Use<Input>());
     if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
+
+    // Stardust scores only once play has begun, which the round sequence will mark. Until the game scene
+    // runs one, the round's start event marks it here.
+    if (GameEvent* start = GetContent().Find<GameEvent>("StartGame")) {
+        auto& listener = CreateObject("Start Of Play Mark").Add<GameEventListener>();
+        listener.gameEventListeners.push_back({start});
+        listener.gameEventListeners[0].responses.Add(
+            &listener, [] { GlobalGameVariables::Instance().gameHasStarted = true; });
+        listener.Register();
+    }
 }
 
 PlayWorld::~PlayWorld() {

@@ -2,36 +2,59 @@
 
 #include <optional>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/combat/bullets/base_bullet.h"
+#include "game/enemies/behaviour/enemy_controller.h"
+#include "game/enemies/behaviour/weapon_laser_enemy.h"
+#include "game/enemies/pickups/collectable.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/object_details.h"
 
 namespace Tarnwick {
 namespace {
 
-/// A shape's size and colour tell these apart on screen; here their names do.
+/// A shape's size and colour tell these apart on screen; here their parts do.
 std::optional<Seen> Classify(const Object& object) {
-    if (object.tag == "Bullet") {
-        const ObjectDetails* details = object.Get<ObjectDetails>();
-        const bool players = details && details->objectType && details->objectType->name == "Player_Tag";
+    if (object.Get<EnemyController>()) return Seen::Enemy;
+    if (const BaseBullet* bullet = object.Get<BaseBullet>()) {
+        const bool players = bullet->shotByTag && bullet->shotByTag->name == "Player_Tag";
         return players ? Seen::PlayerShot : Seen::EnemyShot;
     }
+    if (object.Get<Collectable>()) return Seen::Stardust;
     const ObjectDetails* details = object.Get<ObjectDetails>();
-    if (!details || !details->objectType) return std::nullopt;
-    const std::string& type = details->objectType->name;
-    if (type == "Enemy_Tag") return Seen::Enemy;
-    if (type == "Asteroid_Tag") return Seen::Asteroid;
+    if (details && details->objectType && details->objectType->name == "Asteroid_Tag") return Seen::Asteroid;
     return std::nullopt;
+}
+
+float RadiusOf(const Object& object) {
+    const Vec3 scale = object.Scale();
+    float radius = std::max({std::abs(scale.x), std::abs(scale.y), 0.3f});
+    if (const SphereCollider* sphere = object.Get<SphereCollider>()) radius *= sphere->radius;
+    return radius;
 }
 
 void Collect(Object& object, const Camera& camera, std::vector<Sighting>& found) {
     if (!object.IsActive()) return;
+    if (const WeaponLaserEnemy* beam = object.Get<WeaponLaserEnemy>();
+        beam && (beam->warmupIsActive || beam->laserIsActive)) {
+        // It fires along the aim of its spawn points.
+        for (const Ref<Object>& point : beam->bulletSpawnPoint) {
+            if (!point) continue;
+            found.push_back({.what = Seen::Beam,
+                             .object = &object,
+                             .name = object.name,
+                             .position = point->Position(),
+                             .radius = 1.5f,
+                             .direction = point->Up() * beam->maxDistance,
+                             .warning = !beam->laserIsActive});
+        }
+    }
     if (const std::optional<Seen> what = Classify(object)) {
-        const Vec3 scale = object.Scale();
-        const float radius = std::max({std::abs(scale.x), std::abs(scale.y), 0.3f});
+        const float radius = RadiusOf(object);
         if (camera.Sees(object.Position(), radius))
             found.push_back({*what, &object, object.name, object.Position(), Vec3{0}, radius});
-        return;
+        if (*what != Seen::Enemy) return;
     }
     for (Object* child : object.Children()) Collect(*child, camera, found);
 }
@@ -47,8 +70,7 @@ void Sight::Look(World& world) {
     shipHeading = FromEuler(global.PlayerRotation->Value) * kUp;
     energy =
         global.PlayerMaxEnergy->Value > 0 ? global.PlayerEnergy->Value / global.PlayerMaxEnergy->Value : 0;
-    shipAlive = global.gameHasStarted || global.PlayerTransform;
-    if (global.PlayerIsDead->value) shipAlive = false;
+    shipAlive = global.PlayerTransform && global.PlayerTransform->IsActive() && !global.PlayerIsDead->value;
     seenBefore = true;
 
     before = std::move(things);

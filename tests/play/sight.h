@@ -9,15 +9,17 @@
 namespace Tarnwick {
 
 /// What a player can tell apart on the screen.
-enum class Seen { Enemy, EnemyShot, PlayerShot, Stardust, Asteroid, Mine };
+enum class Seen { Enemy, EnemyShot, PlayerShot, Stardust, Asteroid, Beam };
 
 struct Sighting {
     Seen what = Seen::Enemy;
     Ref<Object> object;
     std::string name;
     Vec3 position{0};
-    Vec3 velocity{0};  ///< From where it was in the frame before; zero when it was not seen then.
-    float radius = 1;  ///< Roughly, from its scale.
+    Vec3 velocity{0};      ///< From where it was in the frame before; zero when it was not seen then.
+    float radius = 1;      ///< Roughly, from its scale.
+    Vec3 direction{0};     ///< A beam: from its position to its far end.
+    bool warning = false;  ///< A beam that is only warming up.
 };
 
 /// The ship as its player sees it, and what moves around it within the view: positions and, from their
