@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_types.h"
+#include "engine/camera/camera_types.h"
 #include "engine/content/type.h"
 #include "engine/input/input_types.h"
 #include "engine/localisation/localisation_types.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterParticleTypes(types);
+    RegisterCameraTypes(types);
     RegisterAudioTypes(types);
     RegisterTextTypes(types);
     RegisterLocalisationTypes(types);

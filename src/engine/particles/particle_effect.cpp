@@ -123,6 +123,8 @@ void ParticleEffect::Describe(Type<ParticleEffect>& type) {
         .Field("angle", &ParticleEffect::angle)
         .Field("boxSize", &ParticleEffect::boxSize)
         .Field("emitFromEdge", &ParticleEffect::emitFromEdge)
+        .Field("shapePosition", &ParticleEffect::shapePosition)
+        .Field("shapeRotation", &ParticleEffect::shapeRotation)
         .Field("colorOverLifetime", &ParticleEffect::colorOverLifetime)
         .Field("sizeOverLifetime", &ParticleEffect::sizeOverLifetime)
         .Field("rotationSpeed", &ParticleEffect::rotationSpeed)
@@ -324,6 +326,13 @@ void ParticleEffect::EmitOne(Vec3 at, float age) {
                        boxSize;
             break;
     }
+
+    if (shapeRotation != kZero) {
+        const Quat turn = FromEuler(shapeRotation);
+        position = turn * position;
+        direction = turn * direction;
+    }
+    position += shapePosition;
 
     Particle& particle = particles.emplace_back();
     const float speed = startSpeed.Pick(random);

@@ -136,12 +136,14 @@ public:
     float rateOverDistance = 0;  ///< Particles per unit that the object moves.
     std::vector<ParticleBurst> bursts;
 
-    // Shape: particles leave along the shape's normal, or the object's up axis for a point or cone.
+    // Shape: particles leave along the shape's normal, or its up axis for a point, cone or box.
     EmitterShape shape = EmitterShape::Point;
     float radius = 1;
     float angle = 25;  ///< Half the cone's opening.
     Vec3 boxSize{1};
     bool emitFromEdge = false;  ///< For a circle or sphere: from the rim only.
+    Vec3 shapePosition{0};      ///< Moves the shape within the object.
+    Vec3 shapeRotation{0};      ///< Turns the shape within the object, in Euler degrees.
 
     // Over the particle's life, from 0 at birth to 1 at death.
     Gradient colorOverLifetime;

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/content/type.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "support/drawn_world.h"
 
@@ -204,6 +205,39 @@ TEST(Particles, ABurstIsDrawnInOneCallAndOnlyWhereItIs) {
     world.Draw();
     EXPECT_FALSE(sparks.IsVisible());
     EXPECT_EQ(Use<Graphics>().DrawCalls(), calls);
+}
+
+TEST(Particles, TheShippedEffectsBurstAndTrailBehindAShip) {
+    DrawnWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: Camera
+  position: [0, 0, -22]
+  components: {Camera: {backgroundColor: "#141a33"}}
+- {template: effects/blast_off, position: [4, 0, 0]}
+- name: Ship
+  position: [-6, -4, 0]
+  children: [{template: effects/exhaust}]
+)"}}));
+    world.RunFrames();
+    for (Object* child : world.At("Blast Off").Children()) child->Get<ParticleEffect>()->Play();
+    Object& ship = world.At("Ship");
+    for (int frame = 0; frame < 20; ++frame) {
+        ship.SetPosition(ship.Position() + Vec3{0, 0.2f, 0});
+        world.RunFrames();
+    }
+    const Bitmap picture = world.Draw();
+    const Camera& camera = world.Get<Camera>("Camera");
+    const auto at = [&](Vec3 point, int radius) {
+        return ColorAt(picture, camera.WorldToViewport(point), radius);
+    };
+    const Color background = at({-12, 8, 0}, 4);
+
+    const Color blast = at({4, 0, 0}, 12);
+    EXPECT_GT(Brightness(blast), Brightness(background) + 0.2f);
+    EXPECT_GT(blast.r, blast.b);
+    // The plume lies behind the nose, not ahead of it.
+    const Vec3 nose = ship.Position();
+    EXPECT_GT(Brightness(at(nose - Vec3{0, 1.2f, 0}, 2)), Brightness(background) + 0.15f);
+    EXPECT_LT(Brightness(at(nose + Vec3{0, 1.5f, 0}, 2)), Brightness(background) + 0.05f);
 }
 
 }  // namespace
