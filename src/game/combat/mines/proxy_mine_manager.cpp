@@ -14,7 +14,7 @@ namespace Tarnwick {
 void ProxyMineManager::Describe(Type<ProxyMineManager>& type) {
     type.Field("spawnFrequency", &ProxyMineManager::spawnFrequency)
         .Field("maxSpawnAmountPerWave", &ProxyMineManager::maxSpawnAmountPerWave)
-        .Field("waveGroupNum", &ProxyMineManager::waveGroupNum, Required)
+        .Field("waveGroupNum", &ProxyMineManager::waveGroupNum)
         .Field("proxyMinePool", &ProxyMineManager::proxyMinePool, Required)
         .Operation("StartHarzards", &ProxyMineManager::StartHarzards)
         .Operation("ResetMineCount", &ProxyMineManager::ResetMineCount);
@@ -31,12 +31,12 @@ void ProxyMineManager::StartHarzards() {
 }
 
 void ProxyMineManager::ResetMineCount() {
-    currentWaveNum = waveGroupNum->value;
+    currentWaveNum = waveGroupNum ? waveGroupNum->value : 0;
     currentMineCount = 0;
 }
 
 void ProxyMineManager::OnFrame() {
-    if (!hazardsActive) return;
+    if (!hazardsActive || !waveGroupNum) return;
     const int wave = waveGroupNum->value;
     if (currentWaveNum < wave) {
         currentWaveNum = wave;
