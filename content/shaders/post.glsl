@@ -26,10 +26,14 @@ void main() {
     float outwards = 2.0 * dot(fromCentre, fromCentre);
     vec3 color = Smoothed(vUv);
     if (_Aberration > 0.0) {
-        // Red out and blue in, the further the stronger; a middle sample keeps a wide fringe smooth.
+        // Red out and blue in, the further the stronger, smeared over three samples so that a wide fringe
+        // stays a fringe and does not split into copies.
         vec2 shift = fromCentre * outwards * _Aberration * 0.014;
-        vec3 parted = vec3(Scene(vUv + shift).r + Scene(vUv + shift * 0.5).r, color.g * 2.0,
-                           Scene(vUv - shift).b + Scene(vUv - shift * 0.5).b) * 0.5;
+        vec3 parted = vec3(0.0, color.g, 0.0);
+        for (float i = 1.0; i <= 3.0; i += 1.0) {
+            parted.r += Scene(vUv + shift * (i / 3.0)).r / 3.0;
+            parted.b += Scene(vUv - shift * (i / 3.0)).b / 3.0;
+        }
         color = mix(color, parted, min(outwards * 8.0, 1.0));
     }
     // Up to full strength the shade deepens; beyond it, it also creeps further in, never past black.

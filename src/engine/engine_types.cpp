@@ -10,6 +10,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace Tarnwick {
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterLocalisationTypes(types);
     RegisterInputTypes(types);
     RegisterAnimationTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace Tarnwick

@@ -272,7 +272,8 @@ void ParticleEffect::RunEmission(float seconds, Vec3 from, Vec3 to) {
 
     float elapsed = 0;
     while (playing && elapsed < seconds) {
-        const float span = std::min(seconds - elapsed, cycle - cycleTime);
+        // The duration may have been shortened under way.
+        const float span = std::clamp(cycle - cycleTime, 0.0f, seconds - elapsed);
         if (emissionEnabled) {
             for (const ParticleBurst& burst : bursts) {
                 if (burst.time >= cycleTime && burst.time < cycleTime + span) {

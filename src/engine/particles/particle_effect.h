@@ -89,6 +89,7 @@ public:
     /// Emits this many at once, whether it is playing or not.
     void Emit(int count);
 
+    /// Going through its cycles. A one-shot stops playing when its duration is over, its particles still out.
     bool IsPlaying() const { return playing; }
     bool IsPaused() const { return paused; }
     bool IsEmitting() const { return playing && !paused && emissionEnabled; }

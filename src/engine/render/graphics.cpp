@@ -70,6 +70,32 @@ int Graphics::DrawCalls() const {
     return device ? device->DrawCalls() : 0;
 }
 
+bool Graphics::Render(const Camera& camera) {
+    if (!camera.target || !EnsureDevice()) return false;
+    device->SetLighting(environment, lights.empty() ? nullptr : lights.back());
+    DrawCamera(camera);
+    return true;
+}
+
+Bitmap Graphics::ReadTexture(const Texture& target) {
+    return EnsureDevice() ? device->ReadTexture(target) : Bitmap{};
+}
+
+bool Graphics::EnsureDevice() {
+    const Screen* screen = TheWorld().FindService<Screen>();
+    if (!screen || !screen->HasWindow()) return false;
+    if (!device) device = std::make_unique<GlDevice>();
+    return true;
+}
+
+void Graphics::DrawCamera(const Camera& camera) {
+    RenderQueue& queue = device->BeginCamera(camera, camera.sky ? camera.sky : environment.sky);
+    for (const Renderer* renderer : renderers) {
+        if (Sees(camera, *renderer, renderer->Bounds())) renderer->Submit(queue);
+    }
+    device->EndCamera();
+}
+
 void Graphics::Add(Renderer& renderer) {
     renderer.slot = static_cast<int>(renderers.size());
     renderers.push_back(&renderer);
@@ -122,13 +148,7 @@ void Graphics::Draw() {
     for (const Ref<Camera>& camera : drawOrder) {
         if (!camera || !camera->IsLive()) continue;
         camera->Owner().Notify(&Component::OnBeforeRender);
-        if (draws) {
-            RenderQueue& queue = device->BeginCamera(*camera, camera->sky ? camera->sky : environment.sky);
-            for (const Renderer* renderer : renderers) {
-                if (Sees(*camera, *renderer, renderer->Bounds())) renderer->Submit(queue);
-            }
-            device->EndCamera();
-        }
+        if (draws) DrawCamera(*camera);
         camera->Owner().Notify(&Component::OnAfterRender);
     }
 

@@ -69,6 +69,22 @@ public:
     /// A particle effect on the same object has played out.
     virtual void OnParticlesStopped() {}
 
+    /// The interface's event system made this object the selected one, or moved the selection away.
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+
+    /// The pointer, or a finger, came over the object or one below it, or left; went down on the object,
+    /// came up again, or did both on it.
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerClick() {}
+
+    /// The player chose, or backed out of, the selected object.
+    virtual void OnSubmit() {}
+    virtual void OnCancel() {}
+
 private:
     friend class Object;
     friend class Task;

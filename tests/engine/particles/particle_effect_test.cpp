@@ -66,6 +66,13 @@ TEST(Particles, EmitOverTimeDistanceAndInBurstsAndLiveTheirLifetime) {
     EXPECT_EQ(burst.ParticleCount(), 0);
     EXPECT_FALSE(burst.IsAlive());
 
+    // A cycle cut short under way starts over, and emits on at its rate.
+    EXPECT_GT(stream.Time(), 2);
+    stream.duration = 0.5f;
+    world.RunSeconds(1);
+    EXPECT_LT(stream.Time(), 0.5f);
+    EXPECT_NEAR(stream.ParticleCount(), 10, 1);
+
     // Four to the unit along the way it went, spread over that way.
     auto& trail = world.Get<ParticleEffect>("Trail");
     for (int i = 1; i <= 10; ++i) {

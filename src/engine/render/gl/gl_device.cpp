@@ -78,7 +78,10 @@ void GlDevice::BeginFrame(IVec2 size, const Environment& environment, const Ligh
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLighting(environment, light);
+}
 
+void GlDevice::SetLighting(const Environment& environment, const Light* light) {
     view.lightDirection = {light ? light->Owner().Forward() : kDefaultLightDirection, 0};
     view.lightColor = light ? light->color.ToVec4() * light->intensity : Vec4{1};
     view.ambient = environment.ambientLight.ToVec4();
@@ -160,6 +163,15 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, picture.size == windowSize ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap GlDevice::ReadTexture(const Texture& texture) {
+    GlTarget& target = resources.Get(texture);
+    target.Bind(false);
+    Bitmap bitmap{target.size, std::vector<Rgba>(static_cast<std::size_t>(target.size.x * target.size.y))};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
 }
 
 Bitmap GlDevice::ReadPicture() {

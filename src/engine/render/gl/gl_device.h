@@ -24,6 +24,7 @@ public:
     GlDevice();
 
     void BeginFrame(IVec2 size, const Environment& environment, const Light* light);
+    void SetLighting(const Environment& environment, const Light* light);
 
     /// Clears, and draws sky and backdrop. What is then submitted to the queue is drawn by `EndCamera`.
     RenderQueue& BeginCamera(const Camera& camera, const Material* sky);
@@ -31,6 +32,7 @@ public:
     void EndFrame(const PostEffects& effects, const DrawList& overlay, IVec2 windowSize);
 
     Bitmap ReadPicture();
+    Bitmap ReadTexture(const Texture& texture);
     int DrawCalls() const { return drawCalls; }
 
 private:

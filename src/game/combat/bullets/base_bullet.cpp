@@ -104,7 +104,8 @@ void BaseBullet::RotateRandomly(float rotationRange) {
 }
 
 void BaseBullet::AddRandomTorque(float torqueRange) {
-    if (rb) rb->AddTorque(Owner().Forward() * Rng().Float(-torqueRange, torqueRange), ForceMode::VelocityChange);
+    if (rb)
+        rb->AddTorque(Owner().Forward() * Rng().Float(-torqueRange, torqueRange), ForceMode::VelocityChange);
 }
 
 void BulletSpray::Describe(Type<BulletSpray>& type) {

@@ -57,8 +57,8 @@ void BulletHomingMissile::OnFrame() {
 }
 
 void BulletHomingMissile::LookForTarget() {
-    const auto hit = Use<Physics>().SphereCast(Owner().Position(), sphereSize, Owner().Up(), maxRayDistance,
-                                               layerMask);
+    const auto hit =
+        Use<Physics>().SphereCast(Owner().Position(), sphereSize, Owner().Up(), maxRayDistance, layerMask);
     if (hit && hit->collider) target = &hit->collider->Owner();
 }
 

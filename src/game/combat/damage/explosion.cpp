@@ -61,9 +61,8 @@ void Explosion::OnTriggerEnter(Collider& other) {
     Object* hit = ObjectWithAbove<ObjectDetails>(&touched);
     if (!hit) return;
     const ObjectType* hitType = hit->Get<ObjectDetails>()->objectType;
-    const bool ignored = std::ranges::any_of(objectTagsToIgnore, [hitType](const Ref<ObjectTag>& tag) {
-        return tag && tag.Get() == hitType;
-    });
+    const bool ignored = std::ranges::any_of(
+        objectTagsToIgnore, [hitType](const Ref<ObjectTag>& tag) { return tag && tag.Get() == hitType; });
     if (ignored) return;
     if (std::ranges::find(objectsHit, hit, [](const Ref<Object>& each) { return each.Get(); }) !=
         objectsHit.end())

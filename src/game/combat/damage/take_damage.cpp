@@ -5,11 +5,11 @@
 #include "engine/content/type.h"
 #include "engine/scene/world.h"
 #include "game/combat/energy/energy.h"
-#include "game/combat/hit_flash.h"
 #include "game/combat/shared.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 
@@ -26,13 +26,15 @@ void TakeDamage::Describe(Type<TakeDamage>& type) {
 
 void TakeDamage::OnCreate() {
     energy = Owner().Get<Energy>();
+    flash = Owner().Get<Flash>();
 }
 
 void TakeDamage::Damage(float power) {
     // Only the player's receiver ever reads the list, so only it keeps one.
     if (isPlayer) hitList.push_back(Time().Now());
     if (energy) energy->UpdateEnergy(-power);
-    StartFlash(Owner());
+    if (!flash) flash = Owner().Get<Flash>();
+    if (flash) flash->StartFlash();
     if (takeDamageAudio) {
         takeDamageAudio->PlaySingle(Owner());
         if (isPlayer) Use<AudioSystem>().SetParameter(playBigStutter ? "damage_large" : "damage_small", 1);

@@ -8,6 +8,7 @@ namespace Tarnwick {
 
 class AudioObject;
 class Energy;
+class Flash;
 class GameEvent;
 class ImpulseSource;
 
@@ -34,6 +35,7 @@ public:
     std::vector<double> hitList;  ///< When the player was recently hit; kept on the player only.
 
 private:
+    Ref<Flash> flash;
     bool playBigStutter = false;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/type.h"
 #include "game/combat/damage/death.h"
-#include "game/combat/hit_flash.h"
 #include "game/framework/variables.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 
@@ -15,6 +15,7 @@ void Energy::Describe(Type<Energy>& type) {
 
 void Energy::OnCreate() {
     deathScript = Owner().Get<Death>();
+    flash = Owner().Get<Flash>();
 }
 
 void Energy::OnStart() {
@@ -43,12 +44,16 @@ void Energy::EnergyCheck(float energy) {
     if (energy <= 0 && deathScript) deathScript->DestroyObj();
 }
 
+float Energy::FlashTime() const {
+    return flash && flash->flashTime ? flash->flashTime->Value : 0;
+}
+
 Routine Energy::LowEnergy() {
     while (currentEnergy > 0 && currentEnergy <= static_cast<float>(lowEnergyThreshold)) {
-        StartFlash(Owner());
-        co_await Seconds(2 * FlashTime(Owner()));
+        if (flash) flash->StartFlash();
+        co_await Seconds(2 * FlashTime());
     }
-    EndFlash(Owner());
+    if (flash) flash->SwitchMaterial(0);
     lowEnergy = false;
 }
 

@@ -5,6 +5,7 @@
 namespace Tarnwick {
 
 class Death;
+class Flash;
 class FloatVariable;
 
 /// The health of anything that can be damaged. It flashes while low and runs the object's death at zero.
@@ -32,8 +33,10 @@ public:
 
 protected:
     virtual Routine LowEnergy();
+    float FlashTime() const;
 
     Ref<Death> deathScript;
+    Ref<Flash> flash;
     bool lowEnergy = false;  ///< The low-energy routine is running.
 };
 

@@ -4,11 +4,11 @@
 #include "engine/content/type.h"
 #include "game/combat/damage/death.h"
 #include "game/combat/energy/recharge.h"
-#include "game/combat/hit_flash.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 
@@ -106,8 +106,8 @@ Routine EnergyPlayer::LowEnergy() {
             if (energyDepleted->value && !playing) playerEnergyDepletedAudio->Play();
             if (!energyDepleted->value && playing) playerEnergyDepletedAudio->Stop();
         }
-        StartFlash(Owner());
-        co_await Seconds(2 * FlashTime(Owner()));
+        if (flash) flash->StartFlash();
+        co_await Seconds(2 * FlashTime());
     }
     EndCriticalState();
 }
@@ -115,7 +115,7 @@ Routine EnergyPlayer::LowEnergy() {
 void EnergyPlayer::EndCriticalState() {
     if (energyCriticalEndEvent) energyCriticalEndEvent->Raise();
     energyCritical->value = false;
-    EndFlash(Owner());
+    if (flash) flash->SwitchMaterial(0);
     lowEnergy = false;
     if (playerEnergyReturn) playerEnergyReturn->PlaySingle(Owner());
     Use<AudioSystem>().SetParameter("energylow", 0);

@@ -75,7 +75,8 @@ void TurnShip::SetTarget(Vec3 point) {
     const Vec3 up = Owner().Up();
     const float lengths = glm::length(up) * glm::length(toPoint);
     const float error =
-        lengths < 1e-15f ? 0 : glm::degrees(std::acos(std::clamp(glm::dot(up, toPoint) / lengths, -1.0f, 1.0f)));
+        lengths < 1e-15f ? 0
+                         : glm::degrees(std::acos(std::clamp(glm::dot(up, toPoint) / lengths, -1.0f, 1.0f)));
     turnSpeed = _defaultTurnSpeed * turnPID.Seek(error);
     if (turnRight) turnSpeed = -turnSpeed;
     AddTorque(turnSpeed);

@@ -91,9 +91,8 @@ void TurnShipNoPhys::Brake(float band) {
 }
 
 void TurnShipNoPhys::Accelerate(float side) {
-    const float increment = angleToTarget >= 20
-                                ? speedIncrement
-                                : Toolbox::RemapValues(angleToTarget, 0, 20, 0.1f, maxTurnSpeed);
+    const float increment =
+        angleToTarget >= 20 ? speedIncrement : Toolbox::RemapValues(angleToTarget, 0, 20, 0.1f, maxTurnSpeed);
     const float top = side > 0 ? _maxTurnSpeed : -_maxTurnSpeed;
     float speed = 0;
     if (side > 0 ? currentSpeed >= top : currentSpeed <= top) {

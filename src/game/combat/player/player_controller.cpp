@@ -97,8 +97,8 @@ Object* PlayerController::FindNamed(std::string_view objectName) const {
 }
 
 void PlayerController::BuildShip() {
-    const ShipData* ship = playerData->shipList ? Choose(playerData->shipList->ships, playerData->selectedShipNum)
-                                                : nullptr;
+    const ShipData* ship =
+        playerData->shipList ? Choose(playerData->shipList->ships, playerData->selectedShipNum) : nullptr;
     if (!ship) return;
     if (ship->shipPrefab) {
         Object& model = TheWorld().Instantiate(*ship->shipPrefab, kZero, kNoRotation, objectDirection);
@@ -146,9 +146,9 @@ void PlayerController::BuildWeapon() {
 }
 
 void PlayerController::BuildAbility() {
-    const CharacterData* pilot =
-        playerData->characterList ? Choose(playerData->characterList->characters, playerData->selectedCharacterNum)
-                                  : nullptr;
+    const CharacterData* pilot = playerData->characterList ? Choose(playerData->characterList->characters,
+                                                                    playerData->selectedCharacterNum)
+                                                           : nullptr;
     if (!pilot || !abilityController) return;
     abilityController->ability = pilot->ability;
     if (pilot->ability) pilot->ability->Initialize(Owner());

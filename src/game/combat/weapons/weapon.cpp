@@ -77,7 +77,8 @@ void Weapon::FireWeapon() {
 void Weapon::Recoil() {
     if (shipDirection) direction = -shipDirection->Up();
     const float recoil = weaponData->recoil;
-    if (velocityHandler && recoil > velocityHandler->terminalVelocity) velocityHandler->currentMaxVelocity = recoil;
+    if (velocityHandler && recoil > velocityHandler->terminalVelocity)
+        velocityHandler->currentMaxVelocity = recoil;
     if (!rb) return;
     const Vec3 push = direction * Toolbox::CalculateForce(recoil, rb->mass) / GameplayTimeScale();
     rb->AddForce(rb->Owner().Rotation() * push, forceMode);

@@ -17,8 +17,8 @@ void WeaponController::OnStart() {
 }
 
 void WeaponController::SetActiveWeapon(int weaponNum) {
-    activeWeapon = weaponNum >= 0 && weaponNum < static_cast<int>(weaponList.size()) ? weaponList[weaponNum]
-                                                                                      : nullptr;
+    activeWeapon =
+        weaponNum >= 0 && weaponNum < static_cast<int>(weaponList.size()) ? weaponList[weaponNum] : nullptr;
     weapon = activeWeapon ? activeWeapon->Get<Weapon>() : nullptr;
 }
 

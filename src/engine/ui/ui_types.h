@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tarnwick {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace Tarnwick
