@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "game/combat/energy/energy.h"
-#include "game/combat/hit_flash.h"
 #include "game/combat/movement/velocity_handler.h"
 #include "game/combat/shared.h"
 #include "game/framework/events/game_event.h"
@@ -16,6 +15,7 @@
 #include "game/framework/object_details.h"
 #include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 namespace {
@@ -90,6 +90,7 @@ void AbilityShieldManager::SetGameEvents(GameEvent* hitByBomber) {
 
 void AbilityShieldManager::OnCreate() {
     originalScale = Owner().LocalScale();
+    flash = Owner().Get<Flash>();
     energy = Owner().Get<Energy>();
     orignialRadius = shieldMainParticleSystem->radius;
 }
@@ -188,8 +189,8 @@ Routine AbilityShieldManager::ShieldTimer() {
 
 Routine AbilityShieldManager::ShieldLowEnergy() {
     while (true) {
-        StartFlash(Owner());
-        co_await Seconds(2 * FlashTime(Owner()));
+        if (flash) flash->StartFlash();
+        co_await Seconds(2 * (flash && flash->flashTime ? flash->flashTime->Value : 0));
     }
 }
 

@@ -10,6 +10,7 @@ namespace Tarnwick {
 class AbilityShieldManager;
 class BoolVariable;
 class Energy;
+class Flash;
 class GameEvent;
 class ParticleEffect;
 class Template;
@@ -67,6 +68,7 @@ public:
     float orignialRadius = 0;
     Ref<GameEvent> activateAbilityCooldown;  ///< The break.
     bool isBroken = false;
+    Ref<Flash> flash;
     Ref<Energy> energy;
     Ref<AbilityShield> abilityShield;
 

@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "game/combat/damage/death.h"
-#include "game/combat/hit_flash.h"
 #include "game/combat/mines/proxy_mine_detection.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
@@ -15,6 +14,7 @@
 #include "game/framework/toolbox.h"
 #include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/effects/flash.h"
 
 namespace Tarnwick {
 namespace {
@@ -39,6 +39,7 @@ void ProxyMineController::Describe(Type<ProxyMineController>& type) {
         .Field("speedCurve", &ProxyMineController::speedCurve)
         .Field("homingMissileBeepAudioRef", &ProxyMineController::homingMissileBeepAudioRef)
         .Field("mineVisualGameObject", &ProxyMineController::mineVisualGameObject, Required)
+        .Field("flash", &ProxyMineController::flash)
         .Field("hasLifetime", &ProxyMineController::hasLifetime)
         .Field("lifetime", &ProxyMineController::lifetime)
         .Field("activateOnSpawn", &ProxyMineController::activateOnSpawn)
@@ -58,6 +59,7 @@ ProxyMineController::~ProxyMineController() = default;
 
 void ProxyMineController::OnCreate() {
     startScale = mineVisualGameObject->LocalScale();
+    if (!flash) flash = Owner().Get<Flash>();
     for (ObjectTag* tag : tagsToTrack) mineDetection->SetTagsToTrack(tag);
     mineVisualGameObject->SetLocalRotation(mineVisualGameObject->LocalRotation() *
                                            RotationZ(Rng().Float(0, 360)));
@@ -300,13 +302,13 @@ Routine ProxyMineController::Flashing() {
     isFlashing = true;
     while (true) {
         if (targetTransforms.empty()) {
-            EndFlash(Owner());
+            if (flash) flash->SwitchMaterial(0);
             flashingCoroutine = {};
             isFlashing = false;
             co_return;
         }
-        StartFlash(Owner());
-        co_await Seconds(2 * FlashTime(Owner()));
+        if (flash) flash->StartFlash();
+        co_await Seconds(2 * (flash && flash->flashTime ? flash->flashTime->Value : 0));
     }
 }
 

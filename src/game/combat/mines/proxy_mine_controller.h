@@ -11,6 +11,7 @@ namespace Tarnwick {
 
 class AudioObject;
 class Death;
+class Flash;
 class GameEvent;
 class ObjectDetails;
 class ObjectTag;
@@ -79,6 +80,7 @@ public:
     Ref<Object> currentTarget;
     Ref<Object> mineVisualGameObject;
     Ref<Renderer> mineRenderer;
+    Ref<Flash> flash;
     RoutineHandle flashingCoroutine;
     bool isFlashing = false;
 
