@@ -45,8 +45,9 @@ void AbilityBlink::Initialize(Object& ship) {
     ship.CollectInChildren(meshes);
     ship.CollectInChildren(effects);
     blinkParticlesStart = blinkParticlesStartGO ? &TheWorld().Instantiate(*blinkParticlesStartGO) : nullptr;
-    blinkManager->SetBlinkVariables(std::move(trails), std::move(meshes), std::move(effects), blinkParticlesStart,
-                                    blinkTime, blinkDistance, rb, speedCurve, parentCollider.Get());
+    blinkManager->SetBlinkVariables(std::move(trails), std::move(meshes), std::move(effects),
+                                    blinkParticlesStart, blinkTime, blinkDistance, rb, speedCurve,
+                                    parentCollider.Get());
 }
 
 void AbilityBlink::Activate() {

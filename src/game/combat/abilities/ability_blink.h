@@ -47,7 +47,8 @@ public:
 
     void OnCreate() override;
 
-    void SetBlinkVariables(std::vector<Ref<TrailRenderer>> shipTrails, std::vector<Ref<MeshRenderer>> shipMeshes,
+    void SetBlinkVariables(std::vector<Ref<TrailRenderer>> shipTrails,
+                           std::vector<Ref<MeshRenderer>> shipMeshes,
                            std::vector<Ref<ParticleEffect>> exhaustParticles, Object* burst, float time,
                            float distance, RigidBody* body, Curve curve, Collider* shipCollider);
     void StartBlink();

@@ -270,7 +270,8 @@ Routine AbilityFocusManager::ChangeTime(Easing easing) {
         Log::Info("newTime = {}", newTime);
         if (rb) rb->velocity = easing.startTime == 1 ? constVelocity / scale : constVelocity * newTime;
         if (velocityHandler) {
-            velocityHandler->terminalVelocity = velocityHandler->currentMaxVelocity = f.originalMaxSpeed / scale;
+            velocityHandler->terminalVelocity = velocityHandler->currentMaxVelocity =
+                f.originalMaxSpeed / scale;
             if (ThrustSettings* settings = f.thrustSettings) {
                 settings->maxSpeed = f.originalMaxSpeed / scale;
                 settings->thrustMax = f.originalThrustMax / scale;
@@ -279,7 +280,8 @@ Routine AbilityFocusManager::ChangeTime(Easing easing) {
             if (f.weaponData) f.weaponData->rateOfFire = f.rateOfFireOriginal * scale;
             Log::Info("Max Velocity Updater");
         }
-        ApplyCamera(Lerp(easing.distStart, easing.distEnd, t), Lerp(easing.lookaheadStart, easing.lookaheadEnd, t),
+        ApplyCamera(Lerp(easing.distStart, easing.distEnd, t),
+                    Lerp(easing.lookaheadStart, easing.lookaheadEnd, t),
                     Lerp(easing.smoothStart, easing.smoothEnd, t), Lerp(easing.dampStart, easing.dampEnd, t),
                     Lerp(easing.offsetStart, easing.offsetEnd, t));
         Use<AudioSystem>().SetParameter("slowmo", easing.slowmo);
@@ -314,7 +316,8 @@ void AbilityFocusManager::PlayerDiesWhileInFocus() {
     }
     if (velocityHandler) {
         if (ThrustSettings* settings = f.thrustSettings) {
-            velocityHandler->terminalVelocity = velocityHandler->currentMaxVelocity = settings->maxSpeedOriginal;
+            velocityHandler->terminalVelocity = velocityHandler->currentMaxVelocity =
+                settings->maxSpeedOriginal;
             settings->maxSpeed = settings->maxSpeedOriginal;
             settings->thrustMax = settings->thrustMaxOriginal;
             settings->thrustIncrement = settings->thrustIncrementOriginal;
@@ -363,8 +366,8 @@ Routine AbilityFocusManager::SpawnClones() {
         renderer.mesh = model->mesh;
         renderer.SetMaterial(model->SharedMaterial());
         StartRoutine(clone.Add<DestroyAfterSeconds>().DestroyRealtime(focus->cloneLifetime));
-        StartRoutine(clone.Add<ChangeColorOverTime>().ChangeColor(focus->cloneLifetime, focus->cloneStartColor,
-                                                                  focus->cloneEndColor));
+        StartRoutine(clone.Add<ChangeColorOverTime>().ChangeColor(
+            focus->cloneLifetime, focus->cloneStartColor, focus->cloneEndColor));
         co_await Toolbox::WaitForSecondsRealtime(focus->cloneSpawnRate);
         Log::Info("restarting loop!");
         if (!model) co_return;
@@ -373,7 +376,8 @@ Routine AbilityFocusManager::SpawnClones() {
 }
 
 void ChangeColorOverTime::Describe(Type<ChangeColorOverTime>& type) {
-    type.Field("startColor", &ChangeColorOverTime::startColor).Field("endColor", &ChangeColorOverTime::endColor);
+    type.Field("startColor", &ChangeColorOverTime::startColor)
+        .Field("endColor", &ChangeColorOverTime::endColor);
 }
 
 Routine ChangeColorOverTime::ChangeColor(float changeTime, Color start, Color end) {

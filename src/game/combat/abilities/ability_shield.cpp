@@ -74,7 +74,8 @@ void AbilityShieldManager::Describe(Type<AbilityShieldManager>& type) {
         .Field("scaleCurveY", &AbilityShieldManager::scaleCurveY)
         .Field("shieldVisualTransform", &AbilityShieldManager::shieldVisualTransform, Required)
         .Field("shieldMainParticleSystem", &AbilityShieldManager::shieldMainParticleSystem, Required)
-        .Field("shieldDeathParticleSystemGameObject", &AbilityShieldManager::shieldDeathParticleSystemGameObject)
+        .Field("shieldDeathParticleSystemGameObject",
+               &AbilityShieldManager::shieldDeathParticleSystemGameObject)
         .Field("activateAbilityCooldown", &AbilityShieldManager::activateAbilityCooldown)
         .Operation("ActivateShield", &AbilityShieldManager::ActivateShield)
         .Operation("SetAbilityDuration", &AbilityShieldManager::SetAbilityDuration);
@@ -199,8 +200,7 @@ void AbilityShieldManager::OnDisable() {
     coroutineIsActive = false;
 }
 
-void ShieldParticlesHandler::Describe(Type<ShieldParticlesHandler>& /*type*/) {
-}
+void ShieldParticlesHandler::Describe(Type<ShieldParticlesHandler>& /*type*/) {}
 
 void ShieldParticlesHandler::OnParticlesStopped() {
     if (Object* burst = Owner().Parent()) burst->SetActive(false);

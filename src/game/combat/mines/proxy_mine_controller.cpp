@@ -146,7 +146,8 @@ float ProxyMineController::DistanceTo(const Object& target) const {
 }
 
 bool ProxyMineController::IsListed(const Object* target) const {
-    return std::ranges::any_of(targetTransforms, [target](const Ref<Object>& entry) { return entry == target; });
+    return std::ranges::any_of(targetTransforms,
+                               [target](const Ref<Object>& entry) { return entry == target; });
 }
 
 void ProxyMineController::CheckTargetDistances() {
@@ -177,7 +178,8 @@ void ProxyMineController::MoveTowardsTarget() {
     const Vec3 difference = currentTarget->Position() - Owner().Position();
     const float distance = glm::length(difference);
     const Vec3 direction = distance > 1e-5f ? difference / distance : kZero;
-    const float thrust = Toolbox::RemapValues(distance, maxTargetDistance, 1, thrustAmountMin, thrustAmountMax);
+    const float thrust =
+        Toolbox::RemapValues(distance, maxTargetDistance, 1, thrustAmountMin, thrustAmountMax);
     const float beep = Toolbox::RemapValues(distance, maxTargetDistance, 1, 200, 0);
     if (proxyMineBeepAudio) {
         proxyMineBeepAudio->Update3DAttributes(Owner());
@@ -269,7 +271,8 @@ void ProxyMineController::PauseAudio() {
 }
 
 void ProxyMineController::ResumeAudio() {
-    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying()) proxyMineBeepAudio->Resume();
+    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying())
+        proxyMineBeepAudio->Resume();
 }
 
 void ProxyMineController::StopAudio() {

@@ -8,6 +8,7 @@
 #include "game/combat/abilities/ability_controller.h"
 #include "game/combat/abilities/ability_focus.h"
 #include "game/combat/abilities/ability_octomines.h"
+#include "game/combat/abilities/ability_scene.h"
 #include "game/combat/abilities/ability_shield.h"
 #include "game/combat/bullets/base_bullet.h"
 #include "game/combat/damage/take_damage.h"
@@ -18,7 +19,6 @@
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/object_details.h"
 #include "game/framework/pools.h"
-#include "game/combat/abilities/ability_scene.h"
 
 namespace Tarnwick {
 namespace {
@@ -113,7 +113,9 @@ struct Focused : Abilities {
 
     ThrustSettings& Settings() { return *Ship().Get<Thrust>()->thrustSettings; }
     WeaponData& Gun() { return *focus.weaponData; }
-    FramingTransposer& Framing() { return world.Get<FramingTransposer>("Virtual Camera - Game Cam Thursting"); }
+    FramingTransposer& Framing() {
+        return world.Get<FramingTransposer>("Virtual Camera - Game Cam Thursting");
+    }
 
     /// Time, the ship's handling, the gun and the camera are the designer's again.
     void ExpectRestored() {

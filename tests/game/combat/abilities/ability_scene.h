@@ -84,7 +84,8 @@ inline void PressAbility(TestWorld& world) {
 }
 
 inline Object& AddTarget(TestWorld& world, Vec3 position, float energy = 10) {
-    Object& target = world.Instantiate(*world.GetContent().FindTemplate("dummies/target"), position, kNoRotation);
+    Object& target =
+        world.Instantiate(*world.GetContent().FindTemplate("dummies/target"), position, kNoRotation);
     world.RunFrames();  // its energy starts full
     target.Get<Energy>()->currentEnergy = energy;
     return target;

@@ -1,8 +1,8 @@
+#include "game/combat/abilities/ability_scene.h"
 #include "game/combat/mines/proxy_mine_controller.h"
 #include "game/combat/mines/proxy_mine_manager.h"
 #include "game/framework/pools.h"
 #include "game/presentation/audio/audio_object.h"
-#include "game/combat/abilities/ability_scene.h"
 
 namespace Tarnwick {
 namespace {
@@ -38,7 +38,8 @@ TEST_F(Mines, TheSpawnerBringsMinesFromTheSecondWaveUpToItsCountPerWave) {
 
     for (const int number : {2, 3}) {
         wave.value = number;
-        const int allowed = static_cast<int>(manager.maxSpawnAmountPerWave.Evaluate(static_cast<float>(number)));
+        const int allowed =
+            static_cast<int>(manager.maxSpawnAmountPerWave.Evaluate(static_cast<float>(number)));
         world.RunFrames();
         EXPECT_EQ(manager.currentMineCount, 1) << "the first comes at once";
         world.RunSeconds(40);
