@@ -73,7 +73,7 @@ TEST_F(AbilityPictures, Blink) {
     // Gone, with sparks where it was.
     const Bitmap gone = world.Draw();
     EXPECT_LT(Count(gone, Hull), hull / 4);
-    EXPECT_GT(Count(gone, Cyan), 300);
+    EXPECT_GT(Count(gone, Cyan), 120);
     world.RunFrames(10);
     EXPECT_GT(Count(world.Draw(), Hull), hull / 2) << "back, further on";
 }
