@@ -382,21 +382,25 @@ void ChangeColorOverTime::Describe(Type<ChangeColorOverTime>& type) {
 
 Routine ChangeColorOverTime::ChangeColor(float changeTime, Color start, Color end) {
     goRenderer = Owner().Get<Renderer>();
-    Material* material = goRenderer ? goRenderer->OwnMaterial() : nullptr;
-    if (!material) co_return;
-    material->SetInt("_FlashBool", 0);
+    // The routine runs on the focus manager and may outlive the afterimage: after each wait it looks only at
+    // what it holds itself.
+    const Ref<Renderer> renderer = goRenderer;
+    if (!renderer || !renderer->OwnMaterial()) co_return;
+    renderer->OwnMaterial()->SetInt("_FlashBool", 0);
     Log::Info("Changing focus clone color");
     float elapsed = 0;
     while (elapsed < changeTime) {
+        if (!renderer) co_return;
         Log::Info("Changing focus clone color!!!!");
         const Color color = Lerp(start, end, std::clamp(elapsed / changeTime, 0.0f, 1.0f));
-        material->SetColor("_BaseColor", color);
-        material->SetColor("_VertexColor01", color);
+        renderer->OwnMaterial()->SetColor("_BaseColor", color);
+        renderer->OwnMaterial()->SetColor("_VertexColor01", color);
         elapsed += Time().RealDelta();
         co_await NextFrame();
     }
-    material->SetColor("_BaseColor", end);
-    material->SetColor("_VertexColor01", end);
+    if (!renderer) co_return;
+    renderer->OwnMaterial()->SetColor("_BaseColor", end);
+    renderer->OwnMaterial()->SetColor("_VertexColor01", end);
 }
 
 }  // namespace Tarnwick
