@@ -262,5 +262,15 @@ TEST_F(Abilities, OctominesHuntAndKillEnemiesAndSpareThePlayer) {
     for (const Object* mine : octomines.octominePool->spawnedObjs) EXPECT_FALSE(mine->IsActive());
 }
 
+TEST_F(Abilities, OctominesHuntAWaveEnemy) {
+    OpenAbilityScene(world, Pilot::Olly);
+    Object& enemy =
+        *world.GetAsset<GameObjectPool>("SmallFryPool").GetNextInactivePooledObject({-8, -4, 0}, kNoRotation);
+    enemy.Get<IOnObjectSpawn>()->OnObjectSpawn();
+    world.RunFrames();
+    PressAbility(world);
+    EXPECT_TRUE(world.RunUntil([&] { return !enemy.IsActive(); }, 5));
+}
+
 }  // namespace
 }  // namespace Tarnwick
