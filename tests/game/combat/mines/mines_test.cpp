@@ -20,17 +20,15 @@ struct Mines : testing::Test {
         return controller;
     }
 
-    TestWorld world{ShippedContent(AbilityFiles({
-        {"assets/test.yaml", "IntVariable: {TestWave: {value: 1}}"},
-    }))};
+    TestWorld world{ShippedContent(AbilityFiles())};
     GlobalGameVariables& global = GlobalGameVariables::Instance();
 };
 
 TEST_F(Mines, TheSpawnerBringsMinesFromTheSecondWaveUpToItsCountPerWave) {
     Object& spawner = world.Instantiate(*world.GetContent().FindTemplate("mines/proxy_mine_manager"));
     auto& manager = *spawner.Get<ProxyMineManager>();
-    IntVariable& wave = world.GetAsset<IntVariable>("TestWave");
-    manager.waveGroupNum = &wave;
+    IntVariable& wave = world.GetAsset<IntVariable>("WaveNumber");
+    wave.value = 1;
     world.RunFrames();
     manager.StartHarzards();
     world.RunSeconds(20);
