@@ -1,9 +1,12 @@
 #include "game/enemies/enemies_types.h"
 
 #include "engine/content/type.h"
+#include "game/enemies/missions/missions_types.h"
 
 namespace Tarnwick {
 
-void RegisterEnemiesTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEnemiesTypes(TypeRegistry& types) {
+    RegisterMissionsTypes(types);
+}
 
 }  // namespace Tarnwick
