@@ -31,7 +31,8 @@ std::string Translated(std::string_view term) {
 }
 
 void ReplaceAll(std::string& text, std::string_view token, std::string_view value) {
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size())) {
         text.replace(at, token.size(), value);
     }
 }
@@ -85,7 +86,8 @@ void MissionManager::ObjectivesUI::Describe(Type<ObjectivesUI>& type) {
         .Field("objectiveMenuTextGameObject", &ObjectivesUI::objectiveMenuTextGameObject)
         .Field("menuStrikethroughRectTransform", &ObjectivesUI::menuStrikethroughRectTransform)
         .Field("objectiveMenuMissionWindowText", &ObjectivesUI::objectiveMenuMissionWindowText)
-        .Field("objectiveMenuMissionWindowTextGameObject", &ObjectivesUI::objectiveMenuMissionWindowTextGameObject)
+        .Field("objectiveMenuMissionWindowTextGameObject",
+               &ObjectivesUI::objectiveMenuMissionWindowTextGameObject)
         .Field("menuMissionWindowStrikethroughRectTransform",
                &ObjectivesUI::menuMissionWindowStrikethroughRectTransform);
 }
@@ -114,7 +116,8 @@ void MissionManager::Describe(Type<MissionManager>& type) {
 
 std::string MissionManager::Problem() const {
     if (objectivesUIElements.size() != kSlots) return "objectivesUIElements needs three slots";
-    if (gameEvents_ObjectiveCompleted.size() != kSlots) return "gameEvents_ObjectiveCompleted needs three events";
+    if (gameEvents_ObjectiveCompleted.size() != kSlots)
+        return "gameEvents_ObjectiveCompleted needs three events";
     return {};
 }
 
@@ -147,7 +150,8 @@ void MissionManager::LoadData(GameData& data) {
             mission->completed = false;
             const bool carried = !objective->singleRoundObjective;
             objective->currentCountInt = carried ? Stored(data.objectiveCurrentCountInt, objective->id) : 0;
-            objective->currentCountFloat = carried ? Stored(data.objectiveCurrentCountFloat, objective->id) : 0;
+            objective->currentCountFloat =
+                carried ? Stored(data.objectiveCurrentCountFloat, objective->id) : 0;
         }
         if (allDone) mission->completed = true;
     }
@@ -194,7 +198,8 @@ void MissionManager::StartAfterLoad() {
         const std::string text = ObjectiveText(*data);
         SetText(ui.objectiveText, text);
         Log::Info(
-            "Size of updatedUIText = {}, size of objectives = {}, size of objectivesUIElements = {}, textNum = {}",
+            "Size of updatedUIText = {}, size of objectives = {}, size of objectivesUIElements = {}, textNum "
+            "= {}",
             updatedUIText.size(), objectives.size(), objectivesUIElements.size(), slot);
         updatedUIText[slot] = text;
         AddListener(&MissionManager::DimObjective, slot, gameEvents_ObjectiveCompleted[slot]);
@@ -204,7 +209,8 @@ void MissionManager::StartAfterLoad() {
         ObjectivesUI& ui = objectivesUIElements[empty];
         if (ui.objectiveTextHolder) ui.objectiveTextHolder->SetAlpha(0);
         if (ui.objectiveMenuTextGameObject) ui.objectiveMenuTextGameObject->SetActive(false);
-        if (ui.objectiveMenuMissionWindowTextGameObject) ui.objectiveMenuMissionWindowTextGameObject->SetActive(false);
+        if (ui.objectiveMenuMissionWindowTextGameObject)
+            ui.objectiveMenuMissionWindowTextGameObject->SetActive(false);
     }
     if (eventListener) eventListener->Register();
 }
@@ -300,8 +306,8 @@ void MissionManager::CheckIfMissionComplete() {
     if (!mission) return;
     if (objectiveCompleteSFX) objectiveCompleteSFX->PlaySingle(Owner());
     Log::Info("Current missions is '{}'.", mission->name);
-    const bool allDone = std::ranges::all_of(mission->objectiveData,
-                                             [](const ObjectiveData* objective) { return objective->completed; });
+    const bool allDone = std::ranges::all_of(
+        mission->objectiveData, [](const ObjectiveData* objective) { return objective->completed; });
     if (!allDone) return Log::Info("Mission '{}' may have unfinished objectives!", mission->missionName);
 
     Log::Info("Mission '{}' is Complete!", mission->missionName);
@@ -335,14 +341,16 @@ void MissionManager::ResetObjectiveData() {
 }
 
 void MissionManager::AddListener(void (MissionManager::*action)(), int slot, GameEvent* event) {
-    if (!eventListener || slot < 0 || slot >= static_cast<int>(eventListener->gameEventListeners.size())) return;
+    if (!eventListener || slot < 0 || slot >= static_cast<int>(eventListener->gameEventListeners.size()))
+        return;
     GameEventListeners& entry = eventListener->gameEventListeners[slot];
     entry.gameEventSO = event;
     entry.responses.Add(this, action);
 }
 
 void MissionManager::RemoveListener(void (MissionManager::*action)(), int slot) {
-    if (!eventListener || slot < 0 || slot >= static_cast<int>(eventListener->gameEventListeners.size())) return;
+    if (!eventListener || slot < 0 || slot >= static_cast<int>(eventListener->gameEventListeners.size()))
+        return;
     eventListener->gameEventListeners[slot].responses.Remove(this, action);
 }
 

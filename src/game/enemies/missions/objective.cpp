@@ -133,10 +133,10 @@ bool Objective::CheckRequirements() const {
     if (data.usingSashaBlink && !characterIs(characters.antelope)) return false;
     if (data.usingOllyOctomines && !characterIs(characters.octopus)) return false;
 
-    const WeaponData* weapon =
-        loadout ? Selected(loadout->weaponList ? &loadout->weaponList->weapons : nullptr,
-                           loadout->selectedWeaponNum)
-                : nullptr;
+    const WeaponData* weapon = loadout
+                                   ? Selected(loadout->weaponList ? &loadout->weaponList->weapons : nullptr,
+                                              loadout->selectedWeaponNum)
+                                   : nullptr;
     const auto weaponIs = [&](const WeaponData* library) {
         return Matches(weapon ? &weapon->weaponName : nullptr, library ? &library->weaponName : nullptr);
     };
@@ -218,7 +218,8 @@ std::string Objective::GetProgress() const {
     if (action == "UpdateCount") return fmt::format("{} / {}", data.currentCountInt, data.desiredCountInt);
     if (action == "UpdateTime") {
         // Halves go to the even neighbour.
-        return fmt::format("{}s / {}s", std::llrint(data.currentCountFloat), std::llrint(data.desiredCountFloat));
+        return fmt::format("{}s / {}s", std::llrint(data.currentCountFloat),
+                           std::llrint(data.desiredCountFloat));
     }
     return "-";
 }

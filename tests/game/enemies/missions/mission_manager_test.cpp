@@ -1,11 +1,11 @@
 #include "engine/localisation/localisation.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/enemies/missions/mission_world.h"
 #include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
-#include "engine/storage/storage.h"
 
 namespace Tarnwick {
 namespace {
@@ -41,7 +41,8 @@ test-last: Hit last
 
 class MissionWorld : public TestWorld {
 public:
-    explicit MissionWorld(Files more = {}) : TestWorld(MissionContent(kTwoMissions, kAssets, kTerms, std::move(more))) {
+    explicit MissionWorld(Files more = {})
+        : TestWorld(MissionContent(kTwoMissions, kAssets, kTerms, std::move(more))) {
         Record().tutorialComplete = true;
         GlobalGameVariables::Instance().gameHasStarted = true;
     }
@@ -210,7 +211,8 @@ TEST(MissionManager, DimsAndStrikesThroughADoneObjective) {
 }
 
 TEST(MissionManager, RetranslatesTheLinesInAnotherLanguage) {
-    MissionWorld world(Files{{"locale/fr.yaml", "test-hits: \"Touchez {num} fois\"\ntest.first: La Première\n"}});
+    MissionWorld world(
+        Files{{"locale/fr.yaml", "test-hits: \"Touchez {num} fois\"\ntest.first: La Première\n"}});
     world.RunFrames();
     Use<Localisation>().SetLanguage("French");
     world.Manager().UpdateOriginalText();

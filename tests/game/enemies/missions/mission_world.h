@@ -21,13 +21,14 @@ inline GameData& Record() {
 /// The shipped content with a test scene: a save manager, a mission manager from the shipped template that
 /// tracks `missions`, and three lines of the HUD, the menu and the mission window for it to fill. `assets`
 /// and `terms` add to the shipped ones.
-inline ContentSource MissionContent(std::string_view missions, std::string assets = "", std::string terms = "",
-                                    Files more = {}) {
+inline ContentSource MissionContent(std::string_view missions, std::string assets = "",
+                                    std::string terms = "", Files more = {}) {
     std::string elements;
     for (int slot = 1; slot <= 3; ++slot) {
         elements += fmt::format(
             "\n        - {{objectiveTextHolder: /Canvas/Hud/Line{0}, objectiveText: /Canvas/Hud/Line{0},"
-            " strikethroughRectTransform: /Canvas/Hud/Line{0}/Strike, objectiveMenuText: /Canvas/Menu/Line{0},"
+            " strikethroughRectTransform: /Canvas/Hud/Line{0}/Strike, objectiveMenuText: "
+            "/Canvas/Menu/Line{0},"
             " objectiveMenuTextGameObject: /Canvas/Menu/Line{0},"
             " menuStrikethroughRectTransform: /Canvas/Menu/Line{0}/Strike,"
             " objectiveMenuMissionWindowText: /Canvas/Window/Line{0},"
@@ -37,13 +38,14 @@ inline ContentSource MissionContent(std::string_view missions, std::string asset
     }
     std::string lines;
     for (const char* panel : {"Hud", "Menu", "Window"}) {
-        lines += fmt::format("\n    - name: {}\n      components: {{RectTransform: {{sizeDelta: [900, 300]}}}}\n"
-                             "      children:",
-                             panel);
-        for (int slot = 1; slot <= 3; ++slot) lines += fmt::format("\n        - {{template: test/line, name: Line{}}}", slot);
+        lines += fmt::format(
+            "\n    - name: {}\n      components: {{RectTransform: {{sizeDelta: [900, 300]}}}}\n"
+            "      children:",
+            panel);
+        for (int slot = 1; slot <= 3; ++slot)
+            lines += fmt::format("\n        - {{template: test/line, name: Line{}}}", slot);
     }
-    Files files{
-        {"templates/test/line.yaml", R"(
+    Files files{{"templates/test/line.yaml", R"(
 name: Line
 components:
   RectTransform: {sizeDelta: [600, 60]}
@@ -55,7 +57,7 @@ children:
       RectTransform: {anchorMin: [0, 0.5], anchorMax: [1, 0.5], sizeDelta: [0, 4]}
       Image: {color: "#ffffff"}
 )"},
-        {"scenes/test.yaml", fmt::format(R"(
+                {"scenes/test.yaml", fmt::format(R"(
 - template: save_system
 - name: Canvas
   components: {{Canvas: }}
@@ -82,9 +84,9 @@ children:
       objectivesUIGameObject: /Canvas/Hud
       objectivesUIElements:{}
 )",
-                                         lines, missions, elements)},
-        {"assets/test.yaml", std::move(assets)},
-        {"locale/en.yaml", ReadWholeFile(ShippedContentFolder() / "locale/en.yaml") + "\n" + terms}};
+                                                 lines, missions, elements)},
+                {"assets/test.yaml", std::move(assets)},
+                {"locale/en.yaml", ReadWholeFile(ShippedContentFolder() / "locale/en.yaml") + "\n" + terms}};
     for (auto& [name, text] : more) files[name] = std::move(text);
     return ShippedContent(std::move(files));
 }

@@ -36,8 +36,9 @@ class ObjectiveWorld : public TestWorld {
 public:
     ObjectiveWorld()
         : TestWorld(ShippedContent({{"assets/test.yaml", kAssets},
-                                    {"scenes/test.yaml", "- name: Holder\n- name: Ship\n  components: "
-                                                         "{TakeDamage: {isPlayer: true}}"}})),
+                                    {"scenes/test.yaml",
+                                     "- name: Holder\n- name: Ship\n  components: "
+                                     "{TakeDamage: {isPlayer: true}}"}})),
           global(GlobalGameVariables::Instance()) {
         Record().tutorialComplete = true;
         global.gameHasStarted = true;
@@ -140,7 +141,8 @@ TEST(Objective, CountsSecondsWhileTheShipLives) {
     world.global.gameHasStarted = true;
     world.RunSeconds(1);
     EXPECT_NEAR(data.currentCountFloat, 1, 0.01);
-    for (const auto& [seconds, shown] : {std::pair{12.5f, "12s / 30s"}, {13.5f, "14s / 30s"}, {0.5f, "0s / 30s"}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{12.5f, "12s / 30s"}, {13.5f, "14s / 30s"}, {0.5f, "0s / 30s"}}) {
         data.currentCountFloat = seconds;
         EXPECT_EQ(timed.GetProgress(), shown);
     }
@@ -205,7 +207,8 @@ TEST(Objective, ChecksEachConditionOnTheShipAndTheLoadout) {
          [&] { global.PlayerTookDamageThisFrame = true; }},
         {&ObjectiveData::dontTakeDamageDuringWaveRequired, [&] { global.PlayerTookDamageThisRound = false; },
          [&] { global.PlayerTookDamageThisRound = true; }},
-        {&ObjectiveData::abilityActiveRequired, [&] { ability.isActive = true; }, [&] { ability.isActive = false; }},
+        {&ObjectiveData::abilityActiveRequired, [&] { ability.isActive = true; },
+         [&] { ability.isActive = false; }},
     };
     for (const auto& [condition, variable, met] :
          {std::tuple{&ObjectiveData::energyCriticalStayRequired, global.PlayerEnergyCritical.Get(), true},
@@ -218,18 +221,20 @@ TEST(Objective, ChecksEachConditionOnTheShipAndTheLoadout) {
     const std::vector<bool ObjectiveData::*> characters{
         &ObjectiveData::usingXanderShield, &ObjectiveData::usingRoscoeSlowmo, &ObjectiveData::usingSashaBlink,
         &ObjectiveData::usingOllyOctomines, &ObjectiveData::usingGertieCharge};
-    const std::vector<bool ObjectiveData::*> weapons{&ObjectiveData::usingSingles, &ObjectiveData::usingDoubles,
-                                                     &ObjectiveData::usingHomingMissle, &ObjectiveData::usingFirework,
-                                                     &ObjectiveData::usingSpray};
-    const std::vector<bool ObjectiveData::*> ships{&ObjectiveData::usingShipStandard, &ObjectiveData::usingShipChunker,
-                                                   &ObjectiveData::usingShipBolt, &ObjectiveData::usingShipFloater,
-                                                   &ObjectiveData::usingShipTuner};
+    const std::vector<bool ObjectiveData::*> weapons{
+        &ObjectiveData::usingSingles, &ObjectiveData::usingDoubles, &ObjectiveData::usingHomingMissle,
+        &ObjectiveData::usingFirework, &ObjectiveData::usingSpray};
+    const std::vector<bool ObjectiveData::*> ships{
+        &ObjectiveData::usingShipStandard, &ObjectiveData::usingShipChunker, &ObjectiveData::usingShipBolt,
+        &ObjectiveData::usingShipFloater, &ObjectiveData::usingShipTuner};
     // The lists hold the items in the order of the libraries, so index i is the i-th filter's item.
     for (int i = 0; i < 5; ++i) {
         cases.push_back({characters[i], select(loadout.selectedCharacterNum, i),
                          select(loadout.selectedCharacterNum, (i + 1) % 5)});
-        cases.push_back({weapons[i], select(loadout.selectedWeaponNum, i), select(loadout.selectedWeaponNum, (i + 2) % 5)});
-        cases.push_back({ships[i], select(loadout.selectedShipNum, i), select(loadout.selectedShipNum, (i + 3) % 5)});
+        cases.push_back({weapons[i], select(loadout.selectedWeaponNum, i),
+                         select(loadout.selectedWeaponNum, (i + 2) % 5)});
+        cases.push_back(
+            {ships[i], select(loadout.selectedShipNum, i), select(loadout.selectedShipNum, (i + 3) % 5)});
     }
     cases.push_back({&ObjectiveData::usingShipTuner, [] {}, select(loadout.selectedShipNum, 7)});
 
@@ -242,7 +247,8 @@ TEST(Objective, ChecksEachConditionOnTheShipAndTheLoadout) {
         test.meet();
         data.*test.condition = false;
     }
-    loadout.selectedCharacterNum->value = loadout.selectedWeaponNum->value = loadout.selectedShipNum->value = 0;
+    loadout.selectedCharacterNum->value = loadout.selectedWeaponNum->value = loadout.selectedShipNum->value =
+        0;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 namespace Tarnwick {
 
 TEST(missionSaveData_hotfix, ReportsKeysOfTheOlderFormAndCopiesProgress) {
-    TestWorld world(ShippedContent({{"scenes/test.yaml", "- {name: Fix, components: {missionSaveData_hotfix: "
-                                                         "{missions: [Mission01]}}}"}}));
+    TestWorld world(ShippedContent({{"scenes/test.yaml",
+                                     "- {name: Fix, components: {missionSaveData_hotfix: "
+                                     "{missions: [Mission01]}}}"}}));
     Record().missionCompleted.Replace("Mission01", true);
     Record().missionCompleted.Replace("0a1b", false);
     world.RunFrames();

@@ -24,8 +24,10 @@ TEST(StardustTotal_hotfix, FillsInTheAllTimeTotalOnceAndGoes) {
     for (const Case& test : {Case{500, 0, false, 500, true}, Case{500, 1200, false, 1200, true},
                              Case{0, 0, false, 0, true}, Case{500, 0, true, 0, false}}) {
         TestWorld world(ShippedContent(
-            {{"scenes/test.yaml", "- template: save_system\n- name: Fix\n  components: {StardustTotal_hotfix: }"}}));
-        Record() = {.stardustCollected = test.collected, .stardustCollectedAllTime = test.allTime,
+            {{"scenes/test.yaml",
+              "- template: save_system\n- name: Fix\n  components: {StardustTotal_hotfix: }"}}));
+        Record() = {.stardustCollected = test.collected,
+                    .stardustCollectedAllTime = test.allTime,
                     .stardustCollectedAllTime_hotfixApplied = test.applied};
         world.RunFrames(2);
         EXPECT_EQ(Record().stardustCollectedAllTime, test.expectedAllTime) << test.allTime;

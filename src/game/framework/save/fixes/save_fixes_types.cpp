@@ -6,7 +6,10 @@
 namespace Tarnwick {
 
 void RegisterSaveFixesTypes(TypeRegistry& types) {
-    types.Add<StardustTotal_hotfix>().Add<DemoResetGame>().Add<EnemyDifficultyControl>().Add<LoadSpreadsheet>();
+    types.Add<StardustTotal_hotfix>()
+        .Add<DemoResetGame>()
+        .Add<EnemyDifficultyControl>()
+        .Add<LoadSpreadsheet>();
 }
 
 }  // namespace Tarnwick
