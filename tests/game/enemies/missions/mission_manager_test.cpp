@@ -6,6 +6,7 @@
 #include "game/enemies/missions/mission_world.h"
 #include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
+#include "support/drawn_world.h"
 
 namespace Tarnwick {
 namespace {
@@ -221,6 +222,28 @@ TEST(MissionManager, RetranslatesTheLinesInAnotherLanguage) {
     EXPECT_EQ(world.Line("Canvas/Hud/Line1"), "Touchez 3 fois  (0 / 3)");
     EXPECT_EQ(world.Line("Canvas/MenuName"), "La Première");
     Use<Localisation>().SetLanguage("English");
+}
+
+TEST(MissionManager, DrawsADoneLineDimmedAndStruckThrough) {
+    DrawnWorld world(MissionContent(kTwoMissions, kAssets, kTerms), {960, 540});
+    Record().tutorialComplete = true;
+    GlobalGameVariables::Instance().gameHasStarted = true;
+    world.RunFrames();
+    for (int hit = 0; hit < 3; ++hit) world.GetAsset<GameEvent>("Hit").Raise();
+    world.RunSeconds(1);
+    const Bitmap picture = world.Draw();
+    // Right of the words, on the middle of the first and the second HUD line.
+    const float x = 750.0f / 1920;
+    EXPECT_GT(Brightness(ColorAt(picture, {x, 910.0f / 1080})), 0.3f);
+    EXPECT_LT(Brightness(ColorAt(picture, {x, 840.0f / 1080})), 0.05f);
+    // The words of the done line are dimmed, those of the open one are not.
+    float done = 0, open = 0;
+    for (float left = 240; left < 500; left += 4) {
+        done = std::max(done, Brightness(ColorAt(picture, {left / 1920, 918.0f / 1080}, 0)));
+        open = std::max(open, Brightness(ColorAt(picture, {left / 1920, 848.0f / 1080}, 0)));
+    }
+    EXPECT_GT(open, 0.8f);
+    EXPECT_LT(done, 0.6f);
 }
 
 }  // namespace

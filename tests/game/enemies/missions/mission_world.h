@@ -37,20 +37,27 @@ inline ContentSource MissionContent(std::string_view missions, std::string asset
             slot);
     }
     std::string lines;
-    for (const char* panel : {"Hud", "Menu", "Window"}) {
+    for (const auto& [panel, place] :
+         {std::pair{"Hud", "[-460, 300]"}, {"Menu", "[460, 300]"}, {"Window", "[0, -200]"}}) {
         lines += fmt::format(
-            "\n    - name: {}\n      components: {{RectTransform: {{sizeDelta: [900, 300]}}}}\n"
-            "      children:",
-            panel);
-        for (int slot = 1; slot <= 3; ++slot)
-            lines += fmt::format("\n        - {{template: test/line, name: Line{}}}", slot);
+            "\n    - name: {}\n      components: {{RectTransform: {{sizeDelta: [900, 300], anchoredPosition: "
+            "{}}}}}"
+            "\n      children:",
+            panel, place);
+        for (int slot = 1; slot <= 3; ++slot) {
+            lines += fmt::format(
+                "\n        - {{template: test/line, name: Line{}, components: {{RectTransform: "
+                "{{anchoredPosition: "
+                "[0, {}]}}}}}}",
+                slot, 140 - 70 * slot);
+        }
     }
     Files files{{"templates/test/line.yaml", R"(
 name: Line
 components:
   RectTransform: {sizeDelta: [600, 60]}
   CanvasGroup: {}
-  Text: {font: FontRegular, fontSize: 32, color: "#ffffffff"}
+  Text: {font: FontRegular, fontSize: 32, color: "#ffffffff", verticalAlignment: Middle}
 children:
   - name: Strike
     components:
@@ -63,13 +70,13 @@ children:
   components: {{Canvas: }}
   children:
     - name: Header
-      components: {{Text: {{font: FontRegular}}}}
+      components: {{RectTransform: {{sizeDelta: [600, 50], anchoredPosition: [-460, 60]}}, Text: {{font: FontRegular}}}}
     - name: Banner
-      components: {{Text: {{font: FontRegular}}}}
+      components: {{RectTransform: {{sizeDelta: [600, 50], anchoredPosition: [-460, 0]}}, Text: {{font: FontRegular}}}}
     - name: BannerName
-      components: {{Text: {{font: FontRegular}}}}
+      components: {{RectTransform: {{sizeDelta: [600, 50], anchoredPosition: [460, 60]}}, Text: {{font: FontRegular}}}}
     - name: MenuName
-      components: {{Text: {{font: FontRegular}}}}
+      components: {{RectTransform: {{sizeDelta: [600, 50], anchoredPosition: [460, 0]}}, Text: {{font: FontRegular}}}}
     - name: MissionPanel{}
 - name: Missions
   template: missions/mission_manager
