@@ -251,5 +251,23 @@ TEST(Objective, ChecksEachConditionOnTheShipAndTheLoadout) {
         0;
 }
 
+TEST(Objective, RecordsGetANewIdOnlyWhenTheyHaveNone) {
+    ObjectiveWorld world;
+    ObjectiveData& objective = world.Data("Timed");
+    MissionData& mission = world.GetAsset<MissionData>("Mission01");
+    const std::string kept = mission.id;
+    objective.id.clear();
+    objective.GenerateGuid();
+    mission.GenerateGuid();
+    EXPECT_EQ(mission.id, kept);
+    EXPECT_EQ(objective.id.size(), 36u);
+    EXPECT_EQ(objective.id[14], '4');
+    EXPECT_EQ(std::ranges::count(objective.id, '-'), 4);
+    const std::string first = objective.id;
+    objective.id.clear();
+    objective.GenerateGuid();
+    EXPECT_NE(objective.id, first);
+}
+
 }  // namespace
 }  // namespace Tarnwick
