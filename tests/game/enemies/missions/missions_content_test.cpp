@@ -22,7 +22,6 @@ public:
         world->RunFrames();
         SaveSystemManager::instance->LoadGame();
         Record().tutorialComplete = true;
-        GiveThePilotsAbilities();
         StartRound();
     }
 
@@ -109,25 +108,6 @@ private:
         EXPECT_NE(found, list.end()) << "An item of a mission cannot be chosen.";
         return static_cast<int>(found - list.begin());
     }
-
-    // Until the pilots come with their abilities, these stand in for them.
-    void GiveThePilotsAbilities() {
-        GlobalGameVariables& global = GlobalGameVariables::Instance();
-        PlayerLoadoutData& loadout = *global.playerData;
-        if (loadout.characterList->characters.empty()) {
-            for (const char* name : {"Xander", "Roscoe", "Sasha", "Olly", "Gertie"}) {
-                auto& pilot = stand_ins.emplace_back(std::make_unique<CharacterData>());
-                pilot->characterName = name;
-                pilot->ability = abilities.emplace_back(std::make_unique<Ability>()).get();
-                loadout.characterList->characters.emplace_back(pilot.get());
-            }
-            auto& list = loadout.characterList->characters;
-            global.characters = {list[0], list[1], list[2], list[3], list[4]};
-        }
-    }
-
-    std::vector<std::unique_ptr<CharacterData>> stand_ins;
-    std::vector<std::unique_ptr<Ability>> abilities;
 };
 
 TEST(ShippedMissions, CanAllBeFinishedAndKeepTheirProgressAcrossRoundsAndLaunches) {

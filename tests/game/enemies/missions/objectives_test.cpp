@@ -8,13 +8,6 @@ namespace {
 const std::string kAssets = R"(
 GameEvent: {Hit: , Done: }
 ObjectiveEvent: {Extra: }
-Ability: {TestAbility: }
-CharacterData:
-  TestXander: {characterName: Xander, ability: TestAbility}
-  TestRoscoe: {characterName: Roscoe}
-  TestSasha: {characterName: Sasha}
-  TestOlly: {characterName: Olly}
-  TestGertie: {characterName: Gertie}
 ObjectiveData:
   Count: {id: count, description: count, objectivePrefab: missions/objective_count, actionToPerform: UpdateCountAction,
           gameEvent: Hit, objectiveEventSO: Extra, desiredCountInt: 3}
@@ -42,12 +35,6 @@ public:
           global(GlobalGameVariables::Instance()) {
         Record().tutorialComplete = true;
         global.gameHasStarted = true;
-        global.characters = {&GetAsset<CharacterData>("TestXander"), &GetAsset<CharacterData>("TestRoscoe"),
-                             &GetAsset<CharacterData>("TestSasha"), &GetAsset<CharacterData>("TestOlly"),
-                             &GetAsset<CharacterData>("TestGertie")};
-        global.playerData->characterList->characters.assign(
-            {global.characters.pangolin, global.characters.chameleon, global.characters.antelope,
-             global.characters.octopus, global.characters.hippo});
         RunFrames();
     }
 
@@ -186,7 +173,7 @@ TEST(Objective, ChecksEachConditionOnTheShipAndTheLoadout) {
     ObjectiveData& data = world.Data("Timed");
     GlobalGameVariables& global = world.global;
     PlayerLoadoutData& loadout = *global.playerData;
-    Ability& ability = world.GetAsset<Ability>("TestAbility");
+    Ability& ability = *global.characters.pangolin->ability;
     EXPECT_FALSE(objective.CheckRequirements());  // Without requirements, none is met.
     data.hasRequirements = true;
     EXPECT_TRUE(objective.CheckRequirements());
