@@ -155,7 +155,7 @@ void AnimationController::StartAnimation(const CustomAnimation& animation) {
 
 Routine AnimationController::PlayAnimations(std::vector<CustomAnimation> list) {
     if (list.empty()) co_return;
-    co_await WaitForStart(list.front().startTime);
+    while (timer < list.front().startTime) co_await NextFrame();
     for (const CustomAnimation& step : list) {
         StartAnimation(step);
         co_await Toolbox::WaitForSeconds(step.Duration());
@@ -172,10 +172,6 @@ Routine AnimationController::Timer() {
         co_await NextFrame();
         timer += Time().Delta();
     }
-}
-
-Routine AnimationController::WaitForStart(float startTime) {
-    while (timer < startTime) co_await NextFrame();
 }
 
 Routine AnimationController::CanvasPass() {
@@ -207,7 +203,7 @@ Routine AnimationController::TransformPass(AnimationType kind) {
 
 Routine AnimationController::CanvasTrack() {
     if (canvasGroup.animations.empty()) co_return;
-    co_await WaitForStart(canvasGroup.animations.front().startTime);
+    while (timer < canvasGroup.animations.front().startTime) co_await NextFrame();
     if (!canvasGroup.repeatStepsInfinite) {
         for (int i = 0; i < canvasGroup.repeatSteps; ++i) co_await CanvasPass();
         co_return;
@@ -221,7 +217,7 @@ Routine AnimationController::CanvasTrack() {
 }
 
 Routine AnimationController::TransformTrack(AnimationType kind, float startTime) {
-    co_await WaitForStart(startTime);
+    while (timer < startTime) co_await NextFrame();
     while (true) {
         const std::int64_t began = Time().Frame();
         for (int i = 0; i < rectTransform.repeatSteps; ++i) co_await TransformPass(kind);
@@ -246,7 +242,7 @@ void AnimationController::StartTransformTracks() {
 
 Routine AnimationController::SetActiveTrack() {
     if (setActive.animations.empty()) co_return;
-    co_await WaitForStart(setActive.animations.front().startTime);
+    while (timer < setActive.animations.front().startTime) co_await NextFrame();
     for (const auto& step : std::vector(setActive.animations)) {
         if (step.type == AnimationType::hold) co_await Hold(step);
         if (step.type == AnimationType::setActive) co_await Switch(step);

@@ -147,7 +147,6 @@ public:
 
 private:
     Routine Timer();
-    Routine WaitForStart(float startTime);
     Routine CanvasTrack();
     Routine CanvasPass();
     Routine TransformPass(AnimationType kind);
