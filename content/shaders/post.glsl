@@ -1,6 +1,6 @@
 // The one pass over the finished scene: anti-aliasing, chromatic aberration and the vignette.
 uniform sampler2D _MainTex;
-uniform vec4 _Vignette;  // Colour and strength.
+uniform vec4 _Vignette;  // Colour and strength, which may pass 1.
 uniform float _Aberration;
 uniform float _Opacity;
 
@@ -26,10 +26,20 @@ void main() {
     float outwards = 2.0 * dot(fromCentre, fromCentre);
     vec3 color = Smoothed(vUv);
     if (_Aberration > 0.0) {
+        // Red out and blue in, the further the stronger, smeared over three samples so that a wide fringe
+        // stays a fringe and does not split into copies.
         vec2 shift = fromCentre * outwards * _Aberration * 0.014;
-        vec3 parted = vec3(Scene(vUv + shift).r, color.g, Scene(vUv - shift).b);
+        vec3 parted = vec3(0.0, color.g, 0.0);
+        for (float i = 1.0; i <= 3.0; i += 1.0) {
+            parted.r += Scene(vUv + shift * (i / 3.0)).r / 3.0;
+            parted.b += Scene(vUv - shift * (i / 3.0)).b / 3.0;
+        }
         color = mix(color, parted, min(outwards * 8.0, 1.0));
     }
-    color = mix(color, _Vignette.rgb, _Vignette.a * 0.9 * smoothstep(0.08, 1.0, outwards));
+    // Up to full strength the shade deepens; beyond it, it also creeps further in, never past black.
+    float shade = 0.9 * smoothstep(0.08, 1.0, outwards);
+    float strength = _Vignette.a;
+    shade = strength <= 1.0 ? shade * strength : 1.0 - pow(1.0 - shade, strength);
+    color = mix(color, _Vignette.rgb, shade);
     fragColor = vec4(color + Dither(), 1.0) * _Opacity;
 }

@@ -226,6 +226,7 @@ def all_models():
     for number, stretch in enumerate(stretches, 1):
         models[f"asteroid_{number}"] = asteroid(number, stretch)
     models["sphere"] = icosphere(2)
+    models["planet"] = icosphere(4)  # Large on screen, so its outline must stay round.
     models["weapon_single"] = breech(0.08) + barrel(0.25, -0.05, 0.038)
     models["weapon_double"] = breech(0.13) + barrel(0.25, -0.1, 0.034).moved(dx=0.065).paired()
     models["weapon_missile"] = breech(0.14) + missile().scaled(0.6).moved(0.09, 0.04, -0.05).paired()

@@ -21,19 +21,19 @@ public:
 
     float cameraDistance = 10;
     Vec3 trackedObjectOffset{0};
-    float lookaheadTime = 0;        ///< Seconds of the target's motion to lead it by.
-    float lookaheadSmoothing = 0;   ///< Seconds over which the lead settles.
-    float xDamping = 1;             ///< Roughly the seconds that the camera takes to catch up.
+    float lookaheadTime = 0;       ///< Seconds of the target's motion to lead it by.
+    float lookaheadSmoothing = 0;  ///< Seconds over which the lead settles.
+    float xDamping = 1;  ///< Roughly the seconds that the camera takes to catch up, along its own axes.
     float yDamping = 1;
     float zDamping = 1;
 };
 
-/// Perlin shake added to a virtual camera, scaled by the two gains.
+/// Smooth random shake added to a virtual camera on the same object, scaled by the two gains.
 class CameraNoise : public Component {
 public:
     static void Describe(Type<CameraNoise>& type);
 
-    /// The offset at this time.
+    /// The offset at this time, along the camera's own axes.
     Vec3 Offset(double seconds) const;
 
     float amplitude = 0.5f;  ///< In units, at gain 1.
@@ -69,17 +69,22 @@ public:
 
 private:
     friend class CameraBrain;
+    friend class CameraDirector;
 
-    void Advance(float seconds, double clock);
+    /// Moves on by `seconds` of the brain's time, once a frame at most.
+    void Advance(float seconds);
 
     Vec3 state{0};
     Vec3 lastTargetPosition{0};
-    Vec3 lead{0};
-    bool placed = false;
+    Vec3 leadVelocity{0};  ///< The target's velocity, smoothed by the look-ahead smoothing.
+    double noiseClock = 0;
+    std::int64_t advancedIn = -1;
     std::uint64_t enabledAt = 0;
+    bool placed = false;
 };
 
-/// On the object of a real camera: places it where the live virtual camera is, blending from the last one.
+/// On the object of a real camera: places it where the live virtual camera is, blending from the last one,
+/// and adds the impulses under way.
 class CameraBrain : public Component {
 public:
     static void Describe(Type<CameraBrain>& type);
@@ -88,6 +93,8 @@ public:
     bool IsBlending() const { return blendLeft > 0; }
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// The world calls this once a frame, after the after-frame hooks.
     void Advance();
@@ -96,15 +103,34 @@ public:
     float defaultBlend = 1;        ///< Seconds of an ease in and out between two cameras; 0 cuts.
 
 private:
+    VirtualCamera* Choose() const;
+
     Ref<Camera> camera;
     Ref<VirtualCamera> active;
+    Ref<VirtualCamera> previous;  ///< Blended from while it is still live.
     Vec3 blendFrom{0};
+    Quat blendFromRotation = kNoRotation;
     float blendFromFieldOfView = 60;
     float blendLeft = 0;
     float blendLength = 0;
 };
 
-/// What an impulse source sends: a shake along the velocity that it is given, shaped over time.
+/// Knows the virtual cameras and the brains, and moves the brains' cameras once a frame.
+class CameraDirector : public Service {
+public:
+    void UpdateCameras() override;
+
+private:
+    friend class CameraBrain;
+    friend class VirtualCamera;
+
+    std::vector<VirtualCamera*> cameras;
+    std::vector<CameraBrain*> brains;
+    std::uint64_t enableCount = 0;
+};
+
+/// What an impulse source sends: a shake mostly along the velocity that it is given, a third as much across
+/// it, and as strong as the velocity is long, shaped over time.
 struct ImpulseDefinition {
     static void Describe(Type<ImpulseDefinition>& type);
 
@@ -113,6 +139,10 @@ struct ImpulseDefinition {
     float attackTime = 0;
     float sustainTime = 0.2f;
     float decayTime = 0.7f;
+
+    /// From 0 to 1 and back to 0 over the impulse's life; 0 once it is over.
+    float Envelope(float elapsed) const;
+    float Length() const { return attackTime + sustainTime + decayTime; }
 };
 
 /// Sends impulses to every brain's camera.
@@ -134,6 +164,8 @@ public:
     /// The sum of all shakes now, and forgets the ones that have ended.
     Vec3 Displacement();
 
+    bool IsShaking() const { return !shakes.empty(); }
+
     void UpdateCameras() override;
 
     bool ignoreTimeScale = false;
@@ -142,14 +174,19 @@ private:
     struct Shake {
         ImpulseDefinition definition;
         Vec3 velocity;
-        double start;
+        float elapsed;
+        float seed;
     };
 
-    double Now() const;
+    /// Ages the shakes by this frame's time, once a frame.
+    void Advance();
+
+    friend class CameraBrain;
 
     std::vector<Shake> shakes;
-    std::vector<Ref<CameraBrain>> brains;
-    friend class CameraBrain;
+    Vec3 lastDisplacement{0};
+    std::int64_t advancedIn = -1;
+    float seeds = 0;
 };
 
 }  // namespace Tarnwick

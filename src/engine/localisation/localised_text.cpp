@@ -59,8 +59,8 @@ std::string LocalisationParameters::Fill(std::string_view text) const {
         if (close == text.npos) break;
         filled += text.substr(0, open);
         const std::string_view name = text.substr(open + 1, close - open - 1);
-        const auto found =
-            std::ranges::find_if(parameters, [&](const Parameter& parameter) { return parameter.name == name; });
+        const auto found = std::ranges::find_if(
+            parameters, [&](const Parameter& parameter) { return parameter.name == name; });
         if (found == parameters.end()) {
             filled += text.substr(open, close - open + 1);
         } else if (found->localise && localisation.HasTerm(found->value)) {

@@ -21,6 +21,9 @@ struct ValueRange {
     float Pick(Random& random) const;
 };
 
+/// One number for a fixed value, [min, max] for a range.
+void Read(Reader& reader, const Node& node, ValueRange& value);
+
 /// Colours along 0..1, blended between keys; level beyond both ends. Without keys it is white.
 struct Gradient {
     static void Describe(Type<Gradient>& type);
@@ -36,6 +39,9 @@ struct Gradient {
 
     Color Evaluate(float time) const;
 };
+
+/// A list of [time, colour] keys in order of time.
+void Read(Reader& reader, const Node& node, Gradient& value);
 
 enum class EmitterShape { Point, Sphere, Circle, Cone, Box };
 constexpr auto Names(EmitterShape) {
@@ -83,6 +89,7 @@ public:
     /// Emits this many at once, whether it is playing or not.
     void Emit(int count);
 
+    /// Going through its cycles. A one-shot stops playing when its duration is over, its particles still out.
     bool IsPlaying() const { return playing; }
     bool IsPaused() const { return paused; }
     bool IsEmitting() const { return playing && !paused && emissionEnabled; }
@@ -126,30 +133,44 @@ public:
 
     // Emission
     bool emissionEnabled = true;
-    float rateOverTime = 10;      ///< Particles a second.
-    float rateOverDistance = 0;   ///< Particles per unit that the object moves.
+    float rateOverTime = 10;     ///< Particles a second.
+    float rateOverDistance = 0;  ///< Particles per unit that the object moves.
     std::vector<ParticleBurst> bursts;
 
-    // Shape: particles leave along the shape's normal, or the object's up axis for a point or cone.
+    // Shape: particles leave along the shape's normal, or its up axis for a point, cone or box.
     EmitterShape shape = EmitterShape::Point;
     float radius = 1;
     float angle = 25;  ///< Half the cone's opening.
     Vec3 boxSize{1};
     bool emitFromEdge = false;  ///< For a circle or sphere: from the rim only.
+    Vec3 shapePosition{0};      ///< Moves the shape within the object.
+    Vec3 shapeRotation{0};      ///< Turns the shape within the object, in Euler degrees.
 
     // Over the particle's life, from 0 at birth to 1 at death.
     Gradient colorOverLifetime;
-    Curve sizeOverLifetime;       ///< Empty keeps the size.
-    float rotationSpeed = 0;      ///< Degrees a second.
-    float stretch = 0;            ///< Lengthens particles along their motion by this many seconds of it.
+    Curve sizeOverLifetime;   ///< Empty keeps the size.
+    float rotationSpeed = 0;  ///< Degrees a second.
+    float stretch = 0;        ///< Lengthens particles along their motion by this many seconds of it.
 
     // Drawing: the material and blend are the renderer's; without them `texture` is drawn additively.
     Ref<Texture> texture;
 
 private:
+    using Action = void (ParticleEffect::*)();
+
+    // What designers wire: each acts on the children too.
+    void PlayAll() { Play(); }
+    void StopAll() { Stop(); }
+    void PauseAll() { Pause(); }
+    void ClearAll() { Clear(); }
+
     void Simulate(float seconds);
-    void EmitOne(const Mat4& placement, float age);
-    void ForEach(bool withChildren, void (ParticleEffect::*action)());
+    void RunEmission(float seconds, Vec3 from, Vec3 to);
+
+    /// At the object's position `at`, as if born `age` seconds ago.
+    void EmitOne(Vec3 at, float age);
+    void Measure();
+    void ForEach(bool withChildren, Action action);
     void PlaySelf();
     void StopSelf();
     void ClearSelf();
@@ -157,9 +178,9 @@ private:
 
     std::vector<Particle> particles;
     Random random;
+    BoundingSphere extent;  ///< Of the particles, in their own space.
     float cycleTime = 0;
     float emissionDebt = 0;
-    int nextBurst = 0;
     Vec3 lastPosition{0};
     bool playing = false;
     bool paused = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -29,11 +30,33 @@ double SecondsNow() {
     throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
 }
 
+const char* Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
 }  // namespace
 
 struct Screen::Window {
     Window() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // Asking X11 or Wayland where they cannot be makes them print errors of their own.
+        const bool x11 = Variable("DISPLAY");
+        const bool wayland =
+            Variable("WAYLAND_DISPLAY") || Variable("WAYLAND_SOCKET") || Variable("XDG_RUNTIME_DIR");
+        const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (!chosen && !x11 && !wayland) {
+            throw std::runtime_error(
+                "There is no display to open a window on: neither DISPLAY nor "
+                "WAYLAND_DISPLAY is set.");
+        }
+        if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        if (!chosen && !wayland) {
+            throw std::runtime_error(
+                fmt::format("There is no display to open a window on: no X server answers at DISPLAY {}.",
+                            Variable("DISPLAY")));
+        }
+        Fail("There is no display to open a window on");
     }
 
     ~Window() {

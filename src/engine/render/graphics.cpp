@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kLongestFocalLength = 300;
 
+/// How far a picture element spreads at the longest focal length, as a share of the picture's height.
+constexpr float kWidestBlur = 0.025f;
+
+// Beyond these an effect no longer reads as a stronger one.
+constexpr float kStrongestVignette = 10;
+constexpr float kStrongestAberration = 5;
+
 bool Sees(const Camera& camera, const Renderer& renderer, const BoundingSphere& bounds) {
     return camera.cullingMask.Contains(renderer.Owner().layer) && camera.Sees(bounds.centre, bounds.radius);
 }
@@ -25,16 +32,18 @@ PostEffects StrongestEffects(const std::vector<PostVolume*>& volumes) {
         if (!volume->profile) continue;
         const PostProfile& profile = *volume->profile;
         if (const auto& vignette = profile.vignette; vignette && vignette->active) {
-            const float strength = Clamp01(vignette->intensity) * volume->weight;
+            const float strength = std::clamp(vignette->intensity, 0.0f, kStrongestVignette) * volume->weight;
             if (strength > effects.vignette.a) effects.vignette = vignette->color.WithAlpha(strength);
         }
         if (const auto& aberration = profile.chromaticAberration; aberration && aberration->active) {
             effects.aberration =
-                std::max(effects.aberration, Clamp01(aberration->intensity) * volume->weight);
+                std::max(effects.aberration,
+                         std::clamp(aberration->intensity, 0.0f, kStrongestAberration) * volume->weight);
         }
         if (const auto& focus = profile.depthOfField; focus && focus->active) {
-            effects.blur = std::max(effects.blur,
-                                    InverseLerp(1, kLongestFocalLength, focus->focalLength) * volume->weight);
+            // A longer lens spreads each point wider; the root keeps the short lenses visibly soft.
+            const float reach = std::sqrt(InverseLerp(1, kLongestFocalLength, focus->focalLength));
+            effects.blur = std::max(effects.blur, reach * kWidestBlur * volume->weight);
         }
     }
     return effects;
@@ -59,6 +68,32 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
 
 int Graphics::DrawCalls() const {
     return device ? device->DrawCalls() : 0;
+}
+
+bool Graphics::Render(const Camera& camera) {
+    if (!camera.target || !EnsureDevice()) return false;
+    device->SetLighting(environment, lights.empty() ? nullptr : lights.back());
+    DrawCamera(camera);
+    return true;
+}
+
+Bitmap Graphics::ReadTexture(const Texture& target) {
+    return EnsureDevice() ? device->ReadTexture(target) : Bitmap{};
+}
+
+bool Graphics::EnsureDevice() {
+    const Screen* screen = TheWorld().FindService<Screen>();
+    if (!screen || !screen->HasWindow()) return false;
+    if (!device) device = std::make_unique<GlDevice>();
+    return true;
+}
+
+void Graphics::DrawCamera(const Camera& camera) {
+    RenderQueue& queue = device->BeginCamera(camera, camera.sky ? camera.sky : environment.sky);
+    for (const Renderer* renderer : renderers) {
+        if (Sees(camera, *renderer, renderer->Bounds())) renderer->Submit(queue);
+    }
+    device->EndCamera();
 }
 
 void Graphics::Add(Renderer& renderer) {
@@ -113,13 +148,7 @@ void Graphics::Draw() {
     for (const Ref<Camera>& camera : drawOrder) {
         if (!camera || !camera->IsLive()) continue;
         camera->Owner().Notify(&Component::OnBeforeRender);
-        if (draws) {
-            RenderQueue& queue = device->BeginCamera(*camera, camera->sky ? camera->sky : environment.sky);
-            for (const Renderer* renderer : renderers) {
-                if (Sees(*camera, *renderer, renderer->Bounds())) renderer->Submit(queue);
-            }
-            device->EndCamera();
-        }
+        if (draws) DrawCamera(*camera);
         camera->Owner().Notify(&Component::OnAfterRender);
     }
 

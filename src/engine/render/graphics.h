@@ -42,6 +42,13 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
 
+    /// Draws a camera that has a target texture at once, between frames or inside one. False without a
+    /// window.
+    bool Render(const Camera& camera);
+
+    /// The pixels of a texture that a camera draws into; empty without a window.
+    Bitmap ReadTexture(const Texture& target);
+
     void UpdateVisibility() override;
     void Present() override;
 
@@ -54,6 +61,8 @@ private:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void Draw();
+    bool EnsureDevice();
+    void DrawCamera(const Camera& camera);
 
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;

@@ -12,7 +12,7 @@ struct Vignette {
     static void Describe(Type<Vignette>& type);
 
     bool active = true;
-    float intensity = 0;  ///< Counts up to 1.
+    float intensity = 0;  ///< 1 is full; more darkens further in, up to 10.
     Color color = kBlack;
 };
 
@@ -21,7 +21,7 @@ struct ChromaticAberration {
     static void Describe(Type<ChromaticAberration>& type);
 
     bool active = true;
-    float intensity = 0;  ///< Counts up to 1.
+    float intensity = 0;  ///< 1 is full; more parts them wider, up to 5.
 };
 
 /// Puts the whole scene out of focus, though not the interface over it.
@@ -29,7 +29,7 @@ struct DepthOfField {
     static void Describe(Type<DepthOfField>& type);
 
     bool active = true;
-    float focalLength = 1;  ///< From 1, which is sharp, to 300.
+    float focalLength = 1;  ///< From 1, which is sharp, to 300; the longer, the softer.
 };
 
 /// A set of effects, each of which may be missing.

@@ -20,6 +20,12 @@ void Canvas::UpdateAllNow() {
     Use<UserInterface>().LayOutCanvases();
 }
 
+std::string Canvas::Problem() const {
+    if (!(referenceResolution.x > 0 && referenceResolution.y > 0))
+        return "referenceResolution must be above 0";
+    return {};
+}
+
 void Canvas::OnCreate() {
     RectTransform::Of(Owner());
 }
@@ -38,8 +44,10 @@ float Canvas::ScaleFor(Vec2 screen) const {
         return 1;
     const Vec2 ratio = screen / referenceResolution;
     switch (screenMatch) {
-        case ScreenMatch::Expand: return std::min(ratio.x, ratio.y);
-        case ScreenMatch::Shrink: return std::max(ratio.x, ratio.y);
+        case ScreenMatch::Expand:
+            return std::min(ratio.x, ratio.y);
+        case ScreenMatch::Shrink:
+            return std::max(ratio.x, ratio.y);
         default: {
             // Blended in logarithms, so that halving one side counts as much as doubling it.
             const float match = Clamp01(matchWidthOrHeight);

@@ -25,6 +25,8 @@ public:
     /// Lays out every canvas now, so that rectangles and the layout are current.
     static void UpdateAllNow();
 
+    std::string Problem() const override;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/user_interface.h"
 
@@ -21,7 +22,8 @@ std::vector<Ref<Object>> ChainAt(Vec2 pixel) {
 }
 
 bool Holds(const std::vector<Ref<Object>>& chain, const Object* object) {
-    return object && std::ranges::any_of(chain, [&](const Ref<Object>& each) { return each.Get() == object; });
+    return object &&
+           std::ranges::any_of(chain, [&](const Ref<Object>& each) { return each.Get() == object; });
 }
 
 /// The nearest control in the chain, which is what a press or a click is meant for.
@@ -45,9 +47,16 @@ void EventSystem::Describe(Type<EventSystem>& type) {
         .Field("repeatDelay", &EventSystem::repeatDelay)
         .Field("repeatRate", &EventSystem::repeatRate)
         .Field("hoverSelects", &EventSystem::hoverSelects)
+        .Field("dragThreshold", &EventSystem::dragThreshold)
         .Operation("SetSelected", &EventSystem::SetSelected)
         .Operation("ClearSelection", &EventSystem::ClearSelection)
         .RunOrder(-100);
+}
+
+std::string EventSystem::Problem() const {
+    if (!(repeatRate > 0) || repeatDelay < 0)
+        return "moves must repeat after a delay of 0 or more, at a rate above 0";
+    return {};
 }
 
 void EventSystem::OnEnable() {
@@ -123,14 +132,17 @@ void EventSystem::ProcessPointer(const Pointer& pointer, bool hovers) {
         if (object && !Holds(before, object.Get())) object->Notify(&Component::OnPointerEnter);
     }
     Selectable* control = ControlIn(over);
-    // Only a pointer that moves: a page that opens under a resting mouse keeps its own selection.
-    const bool moved = !hovers || pointer.delta != Vec2{0};
-    if (hoverSelects && moved && control && control != ControlIn(before) && control->IsInteractable())
+    // Only a mouse that moves with no button held: a page that opens under a resting mouse keeps its own
+    // selection, and dragging a list does not choose what passes under the pointer. Fingers select by
+    // pressing.
+    const bool roams = hovers && pointer.delta != Vec2{0} && !pointer.held;
+    if (hoverSelects && roams && control && control != ControlIn(before) && control->IsInteractable())
         SetSelected(&control->Owner());
 
     if (pointer.pressed) {
         Object* target = control ? &control->Owner() : (over.empty() ? nullptr : over.front().Get());
         state.pressed = target;
+        state.pressedAt = pointer.position;
         if (target) target->Notify(&Component::OnPointerDown);
         if (control && control->IsInteractable()) SetSelected(&control->Owner());
     }
@@ -138,7 +150,10 @@ void EventSystem::ProcessPointer(const Pointer& pointer, bool hovers) {
         Object* target = state.pressed.Get();
         state.pressed = nullptr;
         target->Notify(&Component::OnPointerUp);
-        if (Holds(over, target)) target->Notify(&Component::OnPointerClick);
+        // Dragging a list is not choosing what the drag began on.
+        const bool dragged = glm::distance(pointer.position, state.pressedAt) > dragThreshold &&
+                             target->GetInParents<ScrollView>();
+        if (Holds(over, target) && !dragged) target->Notify(&Component::OnPointerClick);
     }
     // A finger that has gone leaves what it was over.
     if (!hovers && !pointer.held) {

@@ -23,6 +23,8 @@ public:
     /// The live one, or null.
     static EventSystem* Current() { return current; }
 
+    std::string Problem() const override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
@@ -49,10 +51,14 @@ public:
     float repeatRate = 8;      ///< Moves per real second after the delay.
     bool hoverSelects = true;
 
+    /// Pixels that a pointer may move between press and release inside a scroll view and still click.
+    float dragThreshold = 10;
+
 private:
     struct PointerState {
         std::vector<Ref<Object>> over;
         Ref<Object> pressed;
+        Vec2 pressedAt{0};
         bool seen = false;
     };
 

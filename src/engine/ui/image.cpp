@@ -53,6 +53,14 @@ void Image::Describe(Type<Image>& type) {
         .Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
+std::string Image::Problem() const {
+    if (!(pixelsPerUnitMultiplier > 0)) return "pixelsPerUnitMultiplier must be above 0";
+    const int origins = type != ImageType::Filled ? 1 : fillMethod == FillMethod::Radial360 ? 4 : 2;
+    if (type == ImageType::Filled && (fillOrigin < 0 || fillOrigin >= origins))
+        return fmt::format("fillOrigin must be from 0 to {} for this fill", origins - 1);
+    return {};
+}
+
 float Image::PreferredWidth() const {
     return sprite ? static_cast<float>(sprite->Size().x) : 0;
 }
@@ -107,7 +115,8 @@ void Image::DrawSliced(DrawList& list, Color shown) {
             const std::array<std::array<std::size_t, 2>, 4> around{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
             for (std::size_t i = 0; i < 4; ++i) {
                 const std::size_t x = column + around[i][0], y = row + around[i][1];
-                corners[i] = {rect.ToScreen(area.min + area.size * Vec2{xs[x], ys[y]}), {us[x], vs[y]}, shown};
+                corners[i] = {
+                    rect.ToScreen(area.min + area.size * Vec2{xs[x], ys[y]}), {us[x], vs[y]}, shown};
             }
             list.AddQuad(corners, sprite.Get());
         }
@@ -124,7 +133,8 @@ void Image::DrawFilled(DrawList& list, Color shown, Rect area) {
             return fromFar ? paint.Box({1 - amount, 0}, {1, 1}) : paint.Box({0, 0}, {amount, 1});
         case FillMethod::Vertical:
             return fromFar ? paint.Box({0, 1 - amount}, {1, 1}) : paint.Box({0, 0}, {1, amount});
-        case FillMethod::Radial360: break;
+        case FillMethod::Radial360:
+            break;
     }
 
     // Round from the middle of an edge, in steps that each end at a corner or an edge's middle, so that

@@ -32,6 +32,8 @@ public:
     void SetSprite(Texture* value) { sprite = value; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
+    std::string Problem() const override;
+
     void Draw(DrawList& list, Color shown) override;
 
     /// The picture's own size.

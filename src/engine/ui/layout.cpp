@@ -12,9 +12,12 @@ enum class Kind { Min, Preferred, Flexible };
 
 float Reported(const LayoutSource& source, int axis, Kind kind) {
     switch (kind) {
-        case Kind::Min: return axis == 0 ? source.MinWidth() : source.MinHeight();
-        case Kind::Preferred: return axis == 0 ? source.PreferredWidth() : source.PreferredHeight();
-        default: return axis == 0 ? source.FlexibleWidth() : source.FlexibleHeight();
+        case Kind::Min:
+            return axis == 0 ? source.MinWidth() : source.MinHeight();
+        case Kind::Preferred:
+            return axis == 0 ? source.PreferredWidth() : source.PreferredHeight();
+        default:
+            return axis == 0 ? source.FlexibleWidth() : source.FlexibleHeight();
     }
 }
 
@@ -153,7 +156,8 @@ LinearLayoutGroup::Totals LinearLayoutGroup::ChildSizes(const RectTransform& chi
     const bool expands = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     Totals sizes;
     if (controls) {
-        sizes = {Layout::MinSize(child, axis), Layout::PreferredSize(child, axis), Layout::FlexibleSize(child, axis)};
+        sizes = {Layout::MinSize(child, axis), Layout::PreferredSize(child, axis),
+                 Layout::FlexibleSize(child, axis)};
     } else {
         sizes.min = sizes.preferred = child.Size()[axis];
     }
@@ -210,7 +214,8 @@ void LinearLayoutGroup::SetAlong(int axis) {
         const float inner = size - padding.Total(axis);
         for (RectTransform* child : children) {
             const Totals sizes = ChildSizes(*child, axis);
-            const float required = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+            const float required = std::clamp(
+                inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
             place(*child, StartOffset(axis, required), required);
         }
         return;
@@ -221,14 +226,17 @@ void LinearLayoutGroup::SetAlong(int axis) {
     float perFlexible = 0;
     const float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0) position = StartOffset(axis, total.preferred - padding.Total(axis));
-        else perFlexible = surplus / total.flexible;
+        if (total.flexible == 0)
+            position = StartOffset(axis, total.preferred - padding.Total(axis));
+        else
+            perFlexible = surplus / total.flexible;
     }
     const float towardsPreferred =
         total.min == total.preferred ? 1 : Clamp01((size - total.min) / (total.preferred - total.min));
     for (RectTransform* child : children) {
         const Totals sizes = ChildSizes(*child, axis);
-        const float childSize = sizes.min + (sizes.preferred - sizes.min) * towardsPreferred + sizes.flexible * perFlexible;
+        const float childSize =
+            sizes.min + (sizes.preferred - sizes.min) * towardsPreferred + sizes.flexible * perFlexible;
         place(*child, position, childSize);
         position += childSize + spacing;
     }
@@ -247,8 +255,8 @@ void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rect = RectTransform::Of(Owner());
-    rect.SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? Layout::MinSize(rect, axis)
-                                                                  : Layout::PreferredSize(rect, axis));
+    rect.SetSizeWithCurrentAnchors(
+        axis, mode == FitMode::MinSize ? Layout::MinSize(rect, axis) : Layout::PreferredSize(rect, axis));
 }
 
 }  // namespace Tarnwick

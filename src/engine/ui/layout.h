@@ -94,7 +94,7 @@ enum class ChildAlignment {
     LowerRight
 };
 constexpr auto Names(ChildAlignment) {
-    return std::array{"UpperLeft",   "UpperCentre", "UpperRight", "MiddleLeft", "MiddleCentre",
+    return std::array{"UpperLeft",   "UpperCentre", "UpperRight",  "MiddleLeft", "MiddleCentre",
                       "MiddleRight", "LowerLeft",   "LowerCentre", "LowerRight"};
 }
 

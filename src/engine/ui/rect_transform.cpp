@@ -83,7 +83,8 @@ Vec2 RectTransform::FromScreen(Vec2 pixel) const {
 
 Rect RectTransform::ScreenBounds() const {
     Vec2 low{1e9f}, high{-1e9f};
-    for (const Vec2 corner : {rect.min, rect.Max(), Vec2{rect.min.x, rect.Max().y}, Vec2{rect.Max().x, rect.min.y}}) {
+    for (const Vec2 corner :
+         {rect.min, rect.Max(), Vec2{rect.min.x, rect.Max().y}, Vec2{rect.Max().x, rect.min.y}}) {
         const Vec2 pixel = ToScreen(corner);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);

@@ -97,7 +97,8 @@ Vec2 ScrollView::NormalizedPosition() const {
     Vec2 position{0};
     for (const int axis : {0, 1}) {
         const float room = inner.size[axis] - outer.size[axis];
-        position[axis] = room <= 0 ? (axis == 1 ? 1.0f : 0.0f) : Clamp01((outer.min[axis] - inner.min[axis]) / room);
+        position[axis] =
+            room <= 0 ? (axis == 1 ? 1.0f : 0.0f) : Clamp01((outer.min[axis] - inner.min[axis]) / room);
     }
     return position;
 }

@@ -11,7 +11,8 @@ namespace Tarnwick {
 namespace {
 
 Color Scaled(Color color, float factor) {
-    return {Clamp01(color.r * factor), Clamp01(color.g * factor), Clamp01(color.b * factor), Clamp01(color.a * factor)};
+    return {Clamp01(color.r * factor), Clamp01(color.g * factor), Clamp01(color.b * factor),
+            Clamp01(color.a * factor)};
 }
 
 /// The point where a ray from the middle of the box in a direction leaves it.
@@ -23,7 +24,8 @@ Vec2 EdgeToward(const Rect& box, Vec2 direction) {
 }
 
 bool CanTakeSelection(const Selectable* target) {
-    return target && target->IsLive() && target->IsInteractable() && target->navigation.mode != NavigationMode::None;
+    return target && target->IsLive() && target->IsInteractable() &&
+           target->navigation.mode != NavigationMode::None;
 }
 
 }  // namespace
@@ -48,11 +50,16 @@ void ColorBlock::Describe(Type<ColorBlock>& type) {
 
 Color ColorBlock::For(SelectionState state) const {
     switch (state) {
-        case SelectionState::Highlighted: return Scaled(highlightedColor, colorMultiplier);
-        case SelectionState::Pressed: return Scaled(pressedColor, colorMultiplier);
-        case SelectionState::Selected: return Scaled(selectedColor, colorMultiplier);
-        case SelectionState::Disabled: return Scaled(disabledColor, colorMultiplier);
-        default: return Scaled(normalColor, colorMultiplier);
+        case SelectionState::Highlighted:
+            return Scaled(highlightedColor, colorMultiplier);
+        case SelectionState::Pressed:
+            return Scaled(pressedColor, colorMultiplier);
+        case SelectionState::Selected:
+            return Scaled(selectedColor, colorMultiplier);
+        case SelectionState::Disabled:
+            return Scaled(disabledColor, colorMultiplier);
+        default:
+            return Scaled(normalColor, colorMultiplier);
     }
 }
 
@@ -127,8 +134,9 @@ void Selectable::ApplyTint(bool instantly) {
         fadeTo = wanted;
         fadeStart = now;
     }
-    const float progress =
-        instantly || colors.fadeDuration <= 0 ? 1 : static_cast<float>((now - fadeStart) / colors.fadeDuration);
+    const float progress = instantly || colors.fadeDuration <= 0
+                               ? 1
+                               : static_cast<float>((now - fadeStart) / colors.fadeDuration);
     shownTint = Lerp(fadeFrom, fadeTo, progress);
     if (targetGraphic) targetGraphic->tint = shownTint;
 }
@@ -158,13 +166,16 @@ namespace {
 
 Selectable* Choose(const Selectable& from, const Ref<Selectable>& named, Vec2 direction, bool horizontal) {
     switch (from.navigation.mode) {
-        case NavigationMode::None: return nullptr;
-        case NavigationMode::Explicit: return CanTakeSelection(named.Get()) ? named.Get() : nullptr;
+        case NavigationMode::None:
+            return nullptr;
+        case NavigationMode::Explicit:
+            return CanTakeSelection(named.Get()) ? named.Get() : nullptr;
         case NavigationMode::Horizontal:
             return horizontal ? from.FindSelectable(direction) : nullptr;
         case NavigationMode::Vertical:
             return horizontal ? nullptr : from.FindSelectable(direction);
-        default: return from.FindSelectable(direction);
+        default:
+            return from.FindSelectable(direction);
     }
 }
 

@@ -20,6 +20,12 @@ void Text::Describe(Type<Text>& type) {
         .Operation("SetFont", &Text::SetFont);
 }
 
+std::string Text::Problem() const {
+    if (!font) return "a text needs a font";
+    if (!(fontSize > 0)) return "a text's size must be above 0";
+    return {};
+}
+
 TextStyle Text::Style() const {
     return {.font = font,
             .size = fontSize,

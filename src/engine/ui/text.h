@@ -9,7 +9,6 @@
 
 namespace Tarnwick {
 
-
 /// Rich text in its element's rectangle: wrapped, aligned and, if `minFontSize` is set, shrunk until it
 /// fits. Characters that its font lacks come from the font's fallbacks. See `TextLayout` for the tags.
 /// It would like to be as wide as its longest line, and as high as its lines at the width that it has.
@@ -20,6 +19,8 @@ public:
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
     void SetFont(Font* value) { font = value; }
+
+    std::string Problem() const override;
 
     TextStyle Style() const;
 

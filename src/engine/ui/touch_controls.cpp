@@ -47,6 +47,12 @@ void TouchStick::Describe(Type<TouchStick>& type) {
         .Field("knob", &TouchStick::knob);
 }
 
+std::string TouchStick::Problem() const {
+    if (!(radius > 0)) return "a stick's radius must be above 0";
+    if (!(deadZone >= 0 && deadZone < 1)) return "a dead zone must be at least 0 and below 1";
+    return {};
+}
+
 void TouchStick::OnCreate() {
     RectTransform::Of(Owner());
 }
@@ -55,7 +61,8 @@ void TouchStick::OnFrame() {
     const RectTransform& rect = RectTransform::Of(Owner());
     const Pointer* held = nullptr;
     for (const Pointer& touch : Use<Input>().Touches()) {
-        if (finger == kNoFinger && touch.pressed && rect.ContainsScreenPoint(touch.position)) finger = touch.id;
+        if (finger == kNoFinger && touch.pressed && rect.ContainsScreenPoint(touch.position))
+            finger = touch.id;
         if (touch.id == finger) held = &touch;
     }
     if (!held || !held->held) {

@@ -37,6 +37,8 @@ class TouchStick : public Component {
 public:
     static void Describe(Type<TouchStick>& type);
 
+    std::string Problem() const override;
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;

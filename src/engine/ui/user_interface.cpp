@@ -107,7 +107,8 @@ void UserInterface::DrawBranch(Object& object, float alpha, bool blocks, Rect cl
         if (graphic->raycastTarget && blocks) targets.push_back({graphic, clip});
     }
     if (!graphics) scratch.Clear();
-    for (std::size_t i = 0; i < object.Children().size(); ++i) DrawBranch(*object.Children()[i], alpha, blocks, clip);
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        DrawBranch(*object.Children()[i], alpha, blocks, clip);
 }
 
 Graphic* UserInterface::Raycast(Vec2 pixel) const {

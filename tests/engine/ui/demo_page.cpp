@@ -3,18 +3,17 @@
 namespace Tarnwick {
 
 ContentSource DemoPage(Files more) {
-    Files files{
-        {"templates/test/button.yaml", R"(
+    Files files{{"templates/test/button.yaml", R"(
 name: Button
 components:
-  Image: {sprite: art/ui/pill.svg, type: Sliced, border: 32, color: "#2c3a78"}
+  Image: {sprite: art/ui/pill.svg, type: Sliced, border: 32}
   Button:
     colors:
-      normalColor: "#ffffff"
-      highlightedColor: "#9fb6ff"
-      pressedColor: "#6b7fc4"
-      selectedColor: "#ffb347"
-      disabledColor: "#ffffff59"
+      normalColor: "#2c3a78"
+      highlightedColor: "#4256b0"
+      pressedColor: "#161e45"
+      selectedColor: "#a35200"
+      disabledColor: "#4a4e6480"
       fadeDuration: 0
   LayoutElement: {minHeight: 80, preferredHeight: 96}
 children:
@@ -24,7 +23,7 @@ children:
       Text: {font: FontBold, fontSize: 44, minFontSize: 28, alignment: Centre, verticalAlignment: Middle,
              raycastTarget: false}
 )"},
-        {"scenes/test.yaml", R"(
+                {"scenes/test.yaml", R"(
 - name: EventSystem
   components:
     EventSystem: {firstSelected: /Canvas/Menu/Play}

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/user_interface.h"
 #include "support/drawn_world.h"
 
@@ -64,7 +65,8 @@ TEST(InterfaceLayout, ScalesFromTheReferenceToEveryScreen) {
         EXPECT_NEAR(Bounds(world, "Canvas/Energy").min.x, 40 * scale, 1e-3);
         EXPECT_NEAR(Bounds(world, "Canvas/Energy").Max().y, screen.y - 40 * scale, 1e-3);
         EXPECT_NEAR(Bounds(world, "Canvas/Score").Max().x, screen.x - 40 * scale, 1e-3);
-        for (const char* path : {"Canvas/Menu", "Canvas/Sound", "Canvas/List", "Canvas/Energy", "Canvas/Score"})
+        for (const char* path :
+             {"Canvas/Menu", "Canvas/Sound", "Canvas/List", "Canvas/Energy", "Canvas/Score"})
             EXPECT_TRUE(Inside(Bounds(world, path), picture)) << path;
         for (const char* path : {"Canvas/Menu/Play", "Canvas/Menu/Settings", "Canvas/Menu/Quit"})
             EXPECT_TRUE(Inside(Bounds(world, path), Bounds(world, "Canvas/Menu"))) << path;
@@ -303,6 +305,14 @@ TEST(InterfacePointer, HoverSelectsAndAClickRunsTheResponses) {
     Tap(world, Key::Up);
     EXPECT_EQ(Selected(), "Settings");
     EXPECT_EQ(quitButton.State(), SelectionState::Highlighted);
+
+    // Where there is a menu, the pointer shows even if play asked for it to be locked.
+    Use<Input>().SetPointerLocked(true);
+    world.RunFrames();
+    EXPECT_FALSE(Use<Input>().IsPointerLocked());
+    world.At("Canvas").SetActive(false);
+    world.RunFrames(3);
+    EXPECT_TRUE(Use<Input>().IsPointerLocked());
 }
 
 TEST(InterfacePointer, ATapOnAPhoneClicks) {
@@ -377,6 +387,26 @@ TEST(InterfaceScrolling, TheSelectedItemIsKeptInView) {
     const Graphic* hit = Use<UserInterface>().Raycast({first.Centre().x, first.Max().y - 2});
     EXPECT_TRUE(!hit || hit->Owner().name != "Item1");
 
+    // Dragging the list by an item scrolls it, and does not click the item.
+    bool clicked = false;
+    Button& item = world.Get<Button>("Canvas/List/Content/Item4");
+    item.onClick.Add(&item, [&] { clicked = true; });
+    const Vec2 grip = CentreOf(world, "Canvas/List/Content/Item4");
+    MoveMouse(world, grip);
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    MoveMouse(world, grip - Vec2{0, 40});
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_FALSE(clicked);
+    EXPECT_NEAR(CentreOf(world, "Canvas/List/Content/Item4").y, grip.y - 40, 1e-3);
+    MoveMouse(world, CentreOf(world, "Canvas/List/Content/Item4"));
+    Use<Input>().Feed(MouseButton::Left, true);
+    world.RunFrames();
+    Use<Input>().Feed(MouseButton::Left, false);
+    world.RunFrames();
+    EXPECT_TRUE(clicked);
+
     // The wheel scrolls back up, no further than the top.
     MoveMouse(world, view.Centre());
     Use<Input>().FeedWheel(50);
@@ -392,8 +422,8 @@ TEST(InterfaceDrawing, HeadlessAndDrawnWorldsAgree) {
         Tap(world, Key::Down);
         Tap(world, Key::Right);
         std::vector<Rect> rects;
-        for (const char* path : {"Canvas/Menu", "Canvas/Menu/Quit", "Canvas/Score", "Canvas/List/Content/Item3",
-                                 "Canvas/Menu/Settings/Label"})
+        for (const char* path : {"Canvas/Menu", "Canvas/Menu/Quit", "Canvas/Score",
+                                 "Canvas/List/Content/Item3", "Canvas/Menu/Settings/Label"})
             rects.push_back(Bounds(world, path));
         return std::pair{rects, Selected()};
     };
@@ -408,6 +438,91 @@ TEST(InterfaceDrawing, HeadlessAndDrawnWorldsAgree) {
     }
     EXPECT_EQ(withoutWindow, withWindow);
     EXPECT_EQ(withWindow.second, "Sound");
+}
+
+TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
+    TestWorld world(DemoPage({{"scenes/test.yaml", R"(
+- name: Canvas
+  components:
+    Canvas:
+  children:
+    - name: Thrust
+      components:
+        RectTransform: {anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-200, 200], sizeDelta: 200}
+        Image: {sprite: art/ui/touch_button.svg}
+        TouchButton: {action: Thrust}
+    - name: Stick
+      components:
+        RectTransform: {anchorMin: 0, anchorMax: 0, anchoredPosition: [300, 300], sizeDelta: 400}
+        Image: {sprite: art/ui/touch_stick_base.svg}
+        TouchStick: {radius: 100, deadZone: 0.2, knob: Knob}
+      children:
+        - name: Knob
+          components:
+            RectTransform: {sizeDelta: 160}
+            Image: {sprite: art/ui/touch_stick_knob.svg}
+)"}}));
+    world.screenSize = {960, 540};  // Half the reference: 100 units are 50 pixels.
+    Input& input = Use<Input>();
+    input.mouseIsFinger = true;
+    world.RunFrames();
+    InputPlayer& player = input.Player(0);
+
+    const Vec2 button = CentreOf(world, "Canvas/Thrust"), stick = CentreOf(world, "Canvas/Stick");
+    input.FeedTouch(1, button, true);
+    world.RunFrames(2);
+    EXPECT_TRUE(player.Held("Thrust"));
+    EXPECT_TRUE(world.Get<TouchButton>("Canvas/Thrust").IsHeld());
+
+    // A second finger steers while the first holds; within the dead zone it does nothing.
+    input.FeedTouch(2, stick + Vec2{5, 0}, true);
+    world.RunFrames(2);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    input.FeedTouch(2, stick + Vec2{0, 30}, true);
+    world.RunFrames(2);
+    EXPECT_NEAR(player.Axis("Move Vertical"), (0.6f - 0.2f) / 0.8f, 1e-3);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    input.FeedTouch(2, stick + Vec2{-200, 0},
+                    true);  // Far beyond the edge: full, and the knob stays at the rim.
+    world.RunFrames(2);
+    EXPECT_NEAR(player.Axis("Move Horizontal"), -1, 1e-3);
+    EXPECT_NEAR(world.Get<RectTransform>("Canvas/Stick/Knob").anchoredPosition.x, -100, 1e-3);
+    EXPECT_TRUE(player.Held("Thrust"));
+
+    input.FeedTouch(1, button, false);
+    input.FeedTouch(2, stick, false);
+    world.RunFrames(3);
+    EXPECT_FALSE(player.Held("Thrust"));
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+    EXPECT_EQ(world.Get<RectTransform>("Canvas/Stick/Knob").anchoredPosition, Vec2{0});
+
+    // A finger that comes down outside the stick and slides onto it does not take it.
+    input.FeedTouch(3, stick + Vec2{300, 0}, true);
+    world.RunFrames();
+    input.FeedTouch(3, stick + Vec2{60, 0}, true);
+    world.RunFrames(2);
+    EXPECT_EQ(player.Axis("Move Horizontal"), 0);
+}
+
+TEST(InterfaceContent, ValuesThatCannotWorkAreMistakes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Text: {text: Hello}", "a text needs a font"},
+        {"Image: {type: Filled, fillMethod: Horizontal, fillOrigin: 2}",
+         "fillOrigin must be from 0 to 1 for this fill"},
+        {"Canvas: {referenceResolution: [0, 1080]}", "referenceResolution must be above 0"},
+        {"TouchStick: {deadZone: 1}", "a dead zone must be at least 0 and below 1"},
+        {"ScrollView: {}", "ScrollView needs a value for 'content'"},
+        {"Button: {navigation: {mode: Sideways}}",
+         "expected one of None, Horizontal, Vertical, Automatic, Explicit"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        World world(AllTypes(), {{}, {{"scenes/game.yaml", "- name: A\n  components: {" + line + "}"}}});
+        EXPECT_FALSE(world.OpenScene("game"));
+        ASSERT_EQ(world.GetContent().Mistakes().size(), 1u);
+        EXPECT_NE(world.GetContent().Mistakes()[0].find(message), std::string::npos)
+            << world.GetContent().Mistakes()[0];
+    }
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ void GlDevice::BeginFrame(IVec2 size, const Environment& environment, const Ligh
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLighting(environment, light);
+}
 
+void GlDevice::SetLighting(const Environment& environment, const Light* light) {
     view.lightDirection = {light ? light->Owner().Forward() : kDefaultLightDirection, 0};
     view.lightColor = light ? light->color.ToVec4() * light->intensity : Vec4{1};
     view.ambient = environment.ambientLight.ToVec4();
@@ -141,7 +144,7 @@ void GlDevice::EndCamera() {
 
 void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVec2 windowSize) {
     // A slight blur fades in over the sharp scene, which the coarse copy could not match.
-    constexpr float kFadeInRate = 12;
+    constexpr float kFadeInRate = 1.0f / (0.5f / kBlurredHeight);
     const float blurShare = Clamp01(effects.blur * kFadeInRate);
     const GLuint blurredScene = blurShare > 0 ? BlurScene(effects.blur) : 0;
 
@@ -160,6 +163,15 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, picture.size == windowSize ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap GlDevice::ReadTexture(const Texture& texture) {
+    GlTarget& target = resources.Get(texture);
+    target.Bind(false);
+    Bitmap bitmap{target.size, std::vector<Rgba>(static_cast<std::size_t>(target.size.x * target.size.y))};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
 }
 
 Bitmap GlDevice::ReadPicture() {
@@ -274,7 +286,10 @@ void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 si
     if (Apply(material, mainTexture)) DrawTriangles(0, 3);
 }
 
-GLuint GlDevice::BlurScene(float strength) {
+GLuint GlDevice::BlurScene(float spread) {
+    // One pass spreads a point by about 1.64 of its steps; steps further apart than 1.6 texels leave gaps.
+    constexpr float kSpreadPerStep = 1.64f, kWidestStep = 1.6f;
+    constexpr int kMostRounds = 3;
     const IVec2 size{std::max(scene.size.x * kBlurredHeight / scene.size.y, 1), kBlurredHeight};
     blurred.Resize(size);
     halfBlurred.Resize(size);
@@ -283,12 +298,17 @@ GLuint GlDevice::BlurScene(float strength) {
         blur.SetVector("_Step", {texels / Vec2(size), 0, 0});
         FillTarget(blur, from.texture, size);
     };
-    // The first two passes smooth away the shimmer of shrinking; the others set the width.
-    const float spread = std::sqrt(strength) * 1.2f;
+    // The first two passes smooth away the shimmer of shrinking; the rounds after them add up to the spread.
     pass(scene, halfBlurred, {0.3f, 0});
     pass(halfBlurred, blurred, {0, 0.4f});
-    pass(blurred, halfBlurred, {spread, 0});
-    pass(halfBlurred, blurred, {0, spread});
+    const float texels = spread * kBlurredHeight / kSpreadPerStep;
+    const int rounds =
+        std::clamp(static_cast<int>(std::ceil(std::pow(texels / kWidestStep, 2.0f))), 1, kMostRounds);
+    const float step = texels / std::sqrt(static_cast<float>(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        pass(blurred, halfBlurred, {step, 0});
+        pass(halfBlurred, blurred, {0, step});
+    }
     return blurred.texture;
 }
 

@@ -10,11 +10,11 @@ class Camera;
 struct Environment;
 class Light;
 
-/// The strength of each effect, from 0 to 1.
+/// The strength of each effect: 1 is full, and more is stronger still.
 struct PostEffects {
     Color vignette{0, 0, 0, 0};  ///< Its alpha is the strength.
     float aberration = 0;
-    float blur = 0;
+    float blur = 0;  ///< The spread of a point, as a share of the picture's height.
 };
 
 /// Draws frames with OpenGL ES: the cameras into a scene texture, that through one pass of anti-aliasing and
@@ -24,6 +24,7 @@ public:
     GlDevice();
 
     void BeginFrame(IVec2 size, const Environment& environment, const Light* light);
+    void SetLighting(const Environment& environment, const Light* light);
 
     /// Clears, and draws sky and backdrop. What is then submitted to the queue is drawn by `EndCamera`.
     RenderQueue& BeginCamera(const Camera& camera, const Material* sky);
@@ -31,6 +32,7 @@ public:
     void EndFrame(const PostEffects& effects, const DrawList& overlay, IVec2 windowSize);
 
     Bitmap ReadPicture();
+    Bitmap ReadTexture(const Texture& texture);
     int DrawCalls() const { return drawCalls; }
 
 private:
@@ -56,7 +58,7 @@ private:
     void DrawMeshes(std::span<const RenderQueue::Item> items);
     void DrawFlat(const DrawList& list, IVec2 size);
     void FillTarget(const Material& material, GLuint mainTexture, IVec2 size);
-    GLuint BlurScene(float strength);
+    GLuint BlurScene(float spread);
 
     GlResources resources;
     Texture white{IVec2{1, 1}};

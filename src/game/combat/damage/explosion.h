@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/framework/actions/game_action.h"
 
 namespace Tarnwick {
 
@@ -41,6 +42,19 @@ private:
 
     Ref<Collider> boxCollider;
     std::vector<Ref<Object>> objectsHit;
+};
+
+/// A death action that leaves an explosion where the object was.
+class GameAction_Explosion : public GameAction {
+public:
+    static void Describe(Type<GameAction_Explosion>& type);
+
+    using GameAction::PerformAction;
+    void PerformAction(Object& gameObject) override;
+
+    Ref<GameObjectPool> explosionPool;
+    float explosionSize = 1;
+    Ref<ObjectType> _type;  ///< Given to the explosion as its source; without it, the last user's stays.
 };
 
 /// Takes the pool's next explosion to an object, `size` times its scale and turned by a random quarter.

@@ -32,7 +32,7 @@ public:
     float hitWindowTime = 3;
 
     Ref<Energy> energy;
-    std::vector<double> hitList;  ///< When the player was recently hit.
+    std::vector<double> hitList;  ///< When the player was recently hit; kept on the player only.
 
 private:
     Ref<Flash> flash;

@@ -33,6 +33,7 @@ public:
 
 protected:
     virtual Routine LowEnergy();
+    float FlashTime() const;
 
     Ref<Death> deathScript;
     Ref<Flash> flash;

@@ -41,6 +41,9 @@ public:
 
     void OnDisable() override;
 
+    /// Whoever loads the scene ends the tutorial once; until then no damage counts.
+    static bool TutorialComplete();
+
 protected:
     Routine LowEnergy() override;
 

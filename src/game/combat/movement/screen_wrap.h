@@ -25,6 +25,8 @@ class ScreenWrap : public Component {
 public:
     static void Describe(Type<ScreenWrap>& type);
 
+    std::string Problem() const override;
+
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
