@@ -35,8 +35,11 @@ void DrawAt(DrawnWorld& world, IVec2 screen, std::string_view label = "") {
     const char* folder = std::getenv("TARNWICK_TEST_PICTURES");
     if (!folder) return;
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::filesystem::path drawn = fmt::format("{}/{}_1.png", folder, test);
-    std::filesystem::rename(drawn, fmt::format("{}/{}{}_{}x{}.png", folder, test, label, screen.x, screen.y));
+    for (int number = 1; number < 100; ++number) {
+        const std::filesystem::path drawn = fmt::format("{}/{}_{}.png", folder, test, number);
+        if (!std::filesystem::exists(drawn)) continue;
+        std::filesystem::rename(drawn, fmt::format("{}/{}{}_{}x{}.png", folder, test, label, screen.x, screen.y));
+    }
 }
 
 const std::vector<IVec2> kScreens{{1280, 720}, {1024, 768}, {2560, 1080}};
@@ -70,6 +73,25 @@ TEST(InterfacePages, MainMenu) {
         ExpectReadable(world, screen);
         EXPECT_FALSE(world.At("Canvas/Page/Holder/Panel/Website").IsActiveSelf());
         EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Holder/Panel/Play"));
+    }
+}
+
+/// Opens one page of a set and leaves the rest closed, as its buttons would.
+void OpenOnly(TestWorld& world, std::string_view set, std::string_view page) {
+    for (Object* child : world.At(set).Children()) child->SetActive(child->name == page);
+    world.RunSeconds(0.5f);
+}
+
+TEST(InterfacePages, Settings) {
+    for (const IVec2 screen : kScreens) {
+        DrawnWorld world(PageScene("ui/settings/settings"), screen);
+        for (const char* page : {"Menu", "Graphics", "Resolutions", "Audio", "Language", "HUD", "Controls", "Reset"}) {
+            OpenOnly(world, "Canvas/Page", page);
+            DrawAt(world, screen, page);
+            SCOPED_TRACE(page);
+            ExpectReadable(world, screen);
+            EXPECT_NE(EventSystem::Current()->CurrentSelected(), nullptr);
+        }
     }
 }
 

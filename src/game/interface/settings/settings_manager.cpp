@@ -60,7 +60,8 @@ void SettingsManager::OnStart() {
 }
 
 void SettingsManager::ToggleUI(UIToggle& toggle, bool& flag, bool setState, bool stateToSet) {
-    const bool shown = toggle.UIGameObject && toggle.UIGameObject->IsActive();
+    // Without its element, the setting itself says what is shown.
+    const bool shown = toggle.UIGameObject ? toggle.UIGameObject->IsActive() : flag;
     const bool state = setState ? stateToSet : !shown;
     toggle.UIElementIsActive = state;
     if (toggle.UIGameObject) toggle.UIGameObject->SetActive(state);
