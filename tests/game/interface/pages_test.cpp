@@ -4,6 +4,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/framework/records/items.h"
+#include "game/framework/save/game_data_handler.h"
+#include "game/interface/loadout/loadout_manager.h"
+#include "game/interface/menus/ui_button_custom.h"
 #include "support/drawn_world.h"
 
 namespace Tarnwick {
@@ -44,10 +48,11 @@ void DrawAt(DrawnWorld& world, IVec2 screen, std::string_view label = "") {
 
 const std::vector<IVec2> kScreens{{1280, 720}, {1024, 768}, {2560, 1080}};
 
-/// Every text on the page lies inside the picture, and none overlaps another.
-void ExpectReadable(TestWorld& world, IVec2 screen) {
+/// Every text on the page (or on the dialog at `root`, over it) lies inside the picture, and none overlaps
+/// another.
+void ExpectReadable(TestWorld& world, IVec2 screen, std::string_view root = "Canvas") {
     std::vector<Ref<Text>> texts;
-    world.At("Canvas").CollectInChildren(texts);
+    world.At(root).CollectInChildren(texts);
     std::vector<std::pair<std::string, Rect>> shown;
     for (const Ref<Text>& text : texts) {
         if (!text->IsLive() || text->GetText().empty()) continue;
@@ -59,7 +64,7 @@ void ExpectReadable(TestWorld& world, IVec2 screen) {
         for (const auto& [name, other] : shown) {
             const bool apart = bounds.Max().x <= other.min.x + 0.5f || other.Max().x <= bounds.min.x + 0.5f ||
                                bounds.Max().y <= other.min.y + 0.5f || other.Max().y <= bounds.min.y + 0.5f;
-            EXPECT_TRUE(apart) << text->Owner().name << " overlaps " << name;
+            EXPECT_TRUE(apart) << text->Owner().name << " (" << text->GetText() << ") overlaps " << name;
         }
         shown.emplace_back(text->Owner().name, bounds);
     }
@@ -92,6 +97,48 @@ TEST(InterfacePages, Settings) {
             ExpectReadable(world, screen);
             EXPECT_NE(EventSystem::Current()->CurrentSelected(), nullptr);
         }
+    }
+}
+
+TEST(InterfacePages, Loadout) {
+    for (const IVec2 screen : kScreens) {
+        DrawnWorld world(PageScene("ui/loadout/loadout"), screen);
+        GameData& data = GameDataHandler::Instance().gameData;
+        data.stardustCollected = 2000;
+        data.isUnlocked_Weapon_Spray = true;
+        world.RunSeconds(0.5f);
+        world.Get<StardustDisplay>("Canvas/Page/Menu/Stardust").UpdateStardustCollectedUI();
+        world.RunFrames();
+        DrawAt(world, screen, "Menu");
+        ExpectReadable(world, screen);
+
+        for (const char* page : {"Characters", "Weapons", "Ships"}) {
+            OpenOnly(world, "Canvas/Page", page);
+            world.At("Canvas/Page/LoadoutManager").SetActive(true);
+            DrawAt(world, screen, page);
+            SCOPED_TRACE(page);
+            ExpectReadable(world, screen);
+        }
+
+        auto& shop = world.Get<LoadoutManager>("Canvas/Page/LoadoutManager");
+        OpenOnly(world, "Canvas/Page", "Characters");
+        world.At("Canvas/Page/LoadoutManager").SetActive(true);
+        shop.SelectCharacter(&world.GetAsset<CharacterData>("PilotRoscoe"));
+        world.RunSeconds(0.5f);
+        DrawAt(world, screen, "Unlock");
+        ExpectReadable(world, screen, "Canvas/Page/Unlock");
+        EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Unlock/Holder/Panel/Confirm"));
+
+        // Backing out returns to the pilots with Roscoe's card still there to choose.
+        world.Get<UIButtonCustom>("Canvas/Page/Unlock/Holder/Panel/Back").OnButtonDownOpenMenu();
+        world.RunFrames(2);
+        EXPECT_FALSE(world.At("Canvas/Page/Overlay").IsActiveSelf());
+        EXPECT_TRUE(world.At("Canvas/Page/Characters").IsActiveSelf());
+
+        shop.SelectCharacter(&world.GetAsset<CharacterData>("PilotGertie"));
+        world.RunSeconds(0.5f);
+        DrawAt(world, screen, "NotEnough");
+        ExpectReadable(world, screen, "Canvas/Page/NotEnough");
     }
 }
 

@@ -35,6 +35,12 @@ std::string Translate(std::string_view term) {
     return Use<Localisation>().Translate(term);
 }
 
+/// An item's name or description: a term, or else a text that stands as it is.
+std::string TermOrText(const std::string& text) {
+    const Localisation& localisation = Use<Localisation>();
+    return localisation.HasTerm(text) ? localisation.Translate(text) : text;
+}
+
 void Show(Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
@@ -263,7 +269,8 @@ void LoadoutManager::SelectItem(bool unlocked) {
     if (selectedItemType == 1 && selectedWeapon) name = selectedWeapon->weaponName;
     if (selectedItemType == 0 && selectedCharacter) name = selectedCharacter->characterName;
     Show(headerLockedText.Get(), Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
-    Show(unlockItemText.Get(), Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.UnlockItem"), "{name}", Translate(name)));
+    Show(unlockItemText.Get(),
+         Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.UnlockItem"), "{name}", TermOrText(name)));
 }
 
 void LoadoutManager::UnlockItem() {
@@ -336,7 +343,7 @@ void UpdateLoadoutInfo::UpdateInfo() {
     const ShipData* ship =
         playerData->shipList ? Chosen(playerData->shipList->ships, playerData->selectedShipNum.Get()) : nullptr;
     const auto say = [this](const auto* record, const std::string& term) {
-        if (record && text) text->SetText(Translate(term));
+        if (record && text) text->SetText(TermOrText(term));
     };
     const auto show = [this](const auto* record, const Ref<Texture>& picture) {
         if (!record || !image) return;
