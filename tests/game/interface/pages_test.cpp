@@ -4,7 +4,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/selectable.h"
+#include "game/framework/global_game_variables.h"
 #include "game/framework/records/items.h"
+#include "game/framework/save/player_preferences.h"
+#include "game/framework/variables.h"
+#include "game/interface/tweens/animation_controller.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/interface/loadout/loadout_manager.h"
 #include "game/interface/menus/ui_button_custom.h"
@@ -140,6 +145,65 @@ TEST(InterfacePages, Loadout) {
         DrawAt(world, screen, "NotEnough");
         ExpectReadable(world, screen, "Canvas/Page/NotEnough");
     }
+}
+
+TEST(InterfacePages, Hud) {
+    for (const IVec2 screen : kScreens) {
+        DrawnWorld world(PageScene("ui/hud"), screen);
+        world.GetAsset<IntVariable>("Score").value = 0;
+        world.RunFrames(2);
+        world.At("Canvas/Page/Frame/Critical/Warning").SetActive(true);
+        world.Get<AnimationController>("Canvas/Page/Frame/Banner/Text").StartTime();
+        world.RunSeconds(0.8f);
+        DrawAt(world, screen);
+        ExpectReadable(world, screen);
+    }
+}
+
+TEST(InterfacePages, HudFollowsTheSettings) {
+    TestWorld world(PageScene("ui/hud"));
+    PlayerPreferences& prefs = PlayerPrefsHandler::Instance().playerPrefs;
+    prefs.UIScore = false;
+    prefs.UIAbility = false;
+    world.RunFrames(2);
+    EXPECT_FALSE(world.At("Canvas/Page/Frame/ScoreUI").IsActiveSelf());
+    EXPECT_FALSE(world.At("Canvas/Page/Frame/Ability").IsActiveSelf());
+    EXPECT_TRUE(world.At("Canvas/Page/Frame/Energy").IsActiveSelf());
+    prefs.UIScore = true;
+    prefs.UIAbility = true;
+}
+
+TEST(InterfacePages, PauseEndOfRoundAndCredits) {
+    for (const IVec2 screen : kScreens) {
+        for (const char* page : {"pause", "end_of_round", "credits"}) {
+            DrawnWorld world(PageScene(fmt::format("ui/{}", page)), screen);
+            GameDataHandler::Instance().gameData.highscore = 1840;
+            world.GetAsset<IntVariable>("Score").value = 615;
+            world.RunFrames(2);
+            if (std::string_view(page) == "end_of_round") world.At("Canvas/Page").SetActive(false);
+            world.At("Canvas/Page").SetActive(true);
+            world.RunSeconds(std::string_view(page) == "credits" ? 4 : 0.5f);
+            DrawAt(world, screen, page);
+            SCOPED_TRACE(page);
+            ExpectReadable(world, screen, std::string_view(page) == "credits" ? "Canvas/Page/Holder" : "Canvas");
+            EXPECT_NE(EventSystem::Current()->CurrentSelected(), nullptr);
+        }
+    }
+}
+
+TEST(InterfacePages, EndOfRoundShowsTheRoundAndTheBest) {
+    TestWorld world(PageScene("ui/end_of_round"));
+    GameDataHandler::Instance().gameData.highscore = 1840;
+    world.GetAsset<IntVariable>("Score").value = 615;
+    world.RunFrames(2);
+    EXPECT_EQ(world.Get<Text>("Canvas/Page/Scores/Best/Value").GetText(), "1840");
+    world.At("Canvas/Page").SetActive(false);
+    world.At("Canvas/Page").SetActive(true);
+    EXPECT_EQ(world.Get<Text>("Canvas/Page/Scores/Score/Value").GetText(), "615");
+    world.Get<Button>("Canvas/Page/Holder/Panel/Retry").Press();
+    EXPECT_TRUE(GlobalGameVariables::Instance().skipChangeLoadoutMenu);
+    world.Get<Button>("Canvas/Page/Holder/Panel/ChangeLoadout").Press();
+    EXPECT_FALSE(GlobalGameVariables::Instance().skipChangeLoadoutMenu);
 }
 
 }  // namespace
