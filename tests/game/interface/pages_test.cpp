@@ -182,7 +182,7 @@ TEST(InterfacePages, PauseEndOfRoundAndCredits) {
             world.RunFrames(2);
             if (std::string_view(page) == "end_of_round") world.At("Canvas/Page").SetActive(false);
             world.At("Canvas/Page").SetActive(true);
-            world.RunSeconds(std::string_view(page) == "credits" ? 4 : 0.5f);
+            world.RunSeconds(std::string_view(page) == "credits" ? 12 : 0.5f);
             DrawAt(world, screen, page);
             SCOPED_TRACE(page);
             ExpectReadable(world, screen, std::string_view(page) == "credits" ? "Canvas/Page/Holder" : "Canvas");
