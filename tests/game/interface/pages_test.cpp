@@ -128,7 +128,7 @@ TEST(InterfacePages, Loadout) {
         auto& shop = world.Get<LoadoutManager>("Canvas/Page/LoadoutManager");
         OpenOnly(world, "Canvas/Page", "Characters");
         world.At("Canvas/Page/LoadoutManager").SetActive(true);
-        shop.SelectCharacter(&world.GetAsset<CharacterData>("PilotRoscoe"));
+        shop.SelectCharacter(&world.GetAsset<CharacterData>("Roscoe"));
         world.RunSeconds(0.5f);
         DrawAt(world, screen, "Unlock");
         ExpectReadable(world, screen, "Canvas/Page/Unlock");
@@ -140,7 +140,7 @@ TEST(InterfacePages, Loadout) {
         EXPECT_FALSE(world.At("Canvas/Page/Overlay").IsActiveSelf());
         EXPECT_TRUE(world.At("Canvas/Page/Characters").IsActiveSelf());
 
-        shop.SelectCharacter(&world.GetAsset<CharacterData>("PilotGertie"));
+        shop.SelectCharacter(&world.GetAsset<CharacterData>("Gertie"));
         world.RunSeconds(0.5f);
         DrawAt(world, screen, "NotEnough");
         ExpectReadable(world, screen, "Canvas/Page/NotEnough");
