@@ -1,19 +1,6 @@
-#version 300 es
 // Stands in front of every fragment shader. A shader's uniforms are its material's properties, and a
 // comment such as "// = 1 1 1 1" after one gives its default. Textures hold, and shaders write, colour that
 // is already multiplied by alpha.
-precision highp float;
-
-layout(std140) uniform View {
-    mat4 uViewProjection;
-    vec4 uEye;
-    vec4 uScreenAndTime;   // Width and height in pixels, game seconds, real seconds.
-    vec4 uLightDirection;  // The way that the light travels.
-    vec4 uLightColor;
-    vec4 uAmbient;
-    vec4 uFog;             // Colour and density.
-};
-
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;  // Smooth, and not of unit length.

@@ -1,15 +1,4 @@
-#version 300 es
 // The one vertex shader, for models, quads and full-screen passes alike.
-
-layout(std140) uniform View {
-    mat4 uViewProjection;
-    vec4 uEye;
-    vec4 uScreenAndTime;   // Width and height in pixels, game seconds, real seconds.
-    vec4 uLightDirection;  // The way that the light travels.
-    vec4 uLightColor;
-    vec4 uAmbient;
-    vec4 uFog;             // Colour and density.
-};
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;

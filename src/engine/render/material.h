@@ -11,7 +11,8 @@ namespace Tarnwick {
 class Reader;
 class Texture;
 
-/// A fragment shader's file. It is compiled after shaders/common.glsl, which lists what it may use.
+/// A fragment shader's file. It is compiled after shaders/view.glsl and shaders/common.glsl, which list what
+/// it may use.
 class Shader : public FileAsset {};
 
 enum class Blend { Opaque, Alpha, Additive };

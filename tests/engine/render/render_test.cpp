@@ -142,7 +142,8 @@ TEST(Drawing, ACameraCanDrawIntoATexture) {
 TEST(Drawing, EveryShippedShaderCompiles) {
     DrawnWorld world(Stage());
     for (const std::string& path : world.GetContent().List("shaders", ".glsl")) {
-        if (path == "shaders/vertex.glsl" || path == "shaders/common.glsl") continue;
+        if (path == "shaders/view.glsl" || path == "shaders/vertex.glsl" || path == "shaders/common.glsl")
+            continue;
         world.GetAsset<Material>("TestHull").shader = world.GetContent().OpenFile<Shader>(path);
         world.RunFrames();
     }

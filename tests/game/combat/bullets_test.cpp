@@ -89,6 +89,9 @@ TEST(BulletBigShot, PassesThroughTargetsUpToItsLastHitAndEndsQuietlyWithoutOne) 
     world.RunFrames();
     auto& shot = Launch<BulletBigShot>(world, "BigShotPool", {0, -5, 0}, 0, 2000, 3);
     shot.maxHit = 2;
+    // It swells out of the muzzle.
+    world.RunFrames(3);
+    EXPECT_LT(shot.Owner().LocalScale().x, 0.9f);
     world.RunSeconds(1.5f);
     EXPECT_FLOAT_EQ(EnergyOf(world, "First"), 7);
     EXPECT_FLOAT_EQ(EnergyOf(world, "Second"), 7);

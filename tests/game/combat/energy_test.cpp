@@ -1,8 +1,12 @@
+#include "engine/physics/collider.h"
+#include "game/combat/bullets/base_bullet.h"
 #include "game/combat/combat_world.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy_player.h"
 #include "game/combat/energy/recharge.h"
 #include "game/combat/player/player_controller.h"
+#include "game/framework/object_details.h"
+#include "game/framework/pools.h"
 
 namespace Tarnwick {
 namespace {
@@ -24,6 +28,7 @@ struct ShipWorld : CombatWorld {
 
 TEST(Energy, HoldingFireRunsItOutAndTheNextHitWhileDepletedDestroysTheShip) {
     ShipWorld world;
+    const auto deaths = CountRaises(world, "PlayerDied");
     EXPECT_FLOAT_EQ(world.EnergyLeft(), 100);
     world.Hold(Key::J);
     ASSERT_TRUE(world.RunUntil([&] { return world.Depleted(); }, 20));
@@ -37,7 +42,9 @@ TEST(Energy, HoldingFireRunsItOutAndTheNextHitWhileDepletedDestroysTheShip) {
     EXPECT_FALSE(world.Global().PlayerIsShooting->value);
 
     world.Get<TakeDamage>("Ship").Damage(0);
+    world.Get<TakeDamage>("Ship").Damage(0);
     EXPECT_TRUE(world.Dead());
+    EXPECT_EQ(*deaths, 1);
     world.RunFrames();
     EXPECT_FALSE(world.At("Ship").IsActive());
 }
@@ -83,6 +90,24 @@ TEST(Energy, IgnoresDamageDuringTheTutorialAndWhileInvulnerableWithoutDelayingTh
         world.RunFrames();
         EXPECT_GT(world.EnergyLeft(), before);
     }
+}
+
+TEST(Recharge, WaitsWhileABeamTouchesTheShipButNotForItsOwnShots) {
+    ShipWorld world;
+    world.Energy().UpdateEnergy(0.5f, true);
+    Object& beam = world.CreateObject("Beam");
+    beam.Add<SphereCollider>().isTrigger = true;
+    beam.Add<ObjectDetails>().objectType = &world.GetAsset<ObjectType>("Laser_Tag");
+    world.RunSeconds(2);
+    EXPECT_FLOAT_EQ(world.EnergyLeft(), 50);
+
+    beam.SetActive(false);
+    Object* shot =
+        world.GetAsset<GameObjectPool>("SingleShotPool").GetNextInactivePooledObject(kZero, kNoRotation);
+    shot->Get<BaseBullet>()->shotByTag = &world.GetAsset<ObjectType>("Player_Tag");
+    world.RunSeconds(1.2f);
+    EXPECT_TRUE(shot->IsActive());
+    EXPECT_GT(world.EnergyLeft(), 50);
 }
 
 bool LowEnergyRunning(Energy& energy) {

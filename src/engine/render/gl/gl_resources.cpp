@@ -43,8 +43,10 @@ Vec4 StatedDefault(const std::string& source, const std::string& uniform) {
 GlProgram Compile(const Shader& shader) {
     const std::string source = shader.ReadFile();
     GlProgram program{glCreateProgram()};
-    Attach(program.id, GL_VERTEX_SHADER, ShaderFile("shaders/vertex.glsl"), "shaders/vertex.glsl");
-    Attach(program.id, GL_FRAGMENT_SHADER, ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
+    // Both stages begin with the view's uniforms; each file counts its lines from its own start.
+    const std::string view = ShaderFile("shaders/view.glsl") + "#line 1\n";
+    Attach(program.id, GL_VERTEX_SHADER, view + ShaderFile("shaders/vertex.glsl"), "shaders/vertex.glsl");
+    Attach(program.id, GL_FRAGMENT_SHADER, view + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
            shader.name);
     glLinkProgram(program.id);
     GLint linked = 0, count = 0;

@@ -41,7 +41,7 @@ public:
 
     void OnDisable() override;
 
-    /// Whoever loads the scene ends the tutorial once; until then no damage counts.
+    /// Whether the save says that the first-play tutorial is over. Until it is, no damage counts.
     static bool TutorialComplete();
 
 protected:

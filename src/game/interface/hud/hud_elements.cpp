@@ -128,6 +128,7 @@ Routine UICameraShake::Shaking() {
             rect->anchoredPosition = from + (to - from) * Clamp01(q);
             co_await NextFrame();
         }
+        if (rect) rect->anchoredPosition = to;
     }
     Log::Info("Finished shaking Cam");
     coroutineIsRunning = false;
