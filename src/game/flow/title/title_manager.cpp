@@ -2,6 +2,7 @@
 
 #include "engine/content/type.h"
 #include "engine/input/input.h"
+#include "engine/localisation/localised_text.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "game/flow/loading/load_scene.h"
@@ -105,7 +106,10 @@ Routine TitleManager::Title() {
                                                     {buttonWishlist.Get(), &mainMenuButtonWishlist},
                                                     {buttonExit.Get(), &mainMenuButtonExit}};
     for (const auto& [label, term] : labels) {
-        if (label && !term->Empty()) label->SetText(term->Translated());
+        if (!label || term->Empty()) continue;
+        // A label that follows the language keeps doing so.
+        if (auto* localised = label->Owner().Get<LocalisedText>()) localised->SetTerm(term->key);
+        else label->SetText(term->Translated());
     }
 
     if (!demoMode) co_await NextFrame();
