@@ -11,6 +11,7 @@ namespace Tarnwick {
 inline Files RoundScene(std::string extraAssets = "") {
     return {{"scenes/test.yaml", R"(
 - template: save_system
+- template: flow/loader
 - name: EventSystem
   components: {EventSystem: }
 - name: Loadout Cam
