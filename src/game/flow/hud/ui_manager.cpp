@@ -28,6 +28,8 @@ void UIManager::Describe(Type<UIManager>& type) {
 
 void UIManager::OnStart() {
     if (themeData->currentTheme) energyBarStartColor = themeData->currentTheme->hudFill;
+    // The bar shows its normal colour from the first frame, not only after a blink.
+    if (energyBar) energyBar->SetColor(energyBarStartColor);
 }
 
 bool UIManager::EnergyIsLow() const {

@@ -8,20 +8,23 @@ namespace Tarnwick {
 
 /// The shipped round template in a small game scene of its own: two cameras, a loadout menu with a launch
 /// button, a HUD, touch controls, a mission banner and a stand-in ship in its pool.
-inline Files RoundScene(std::string extraAssets = "") {
+inline Files RoundScene(std::string extraScene = "", std::string shipPool = "TestShipPool") {
     return {{"scenes/test.yaml", R"(
 - template: save_system
 - template: flow/loader
 - name: EventSystem
   components: {EventSystem: }
 - name: Loadout Cam
+  position: [0, 0, -20]
   components: {VirtualCamera: {priority: 10}}
 - name: Game Cam
   active: false
+  position: [0, 0, -20]
   components: {VirtualCamera: {priority: 10}, FramingTransposer: {cameraDistance: 10}}
 - name: Main Camera
   tag: MainCamera
-  components: {Camera: {}, CameraBrain: {}}
+  position: [0, 0, -20]
+  components: {Camera: {backgroundColor: "#141a33"}, CameraBrain: {}}
 - name: Canvas
   components: {Canvas: }
   children:
@@ -66,7 +69,7 @@ inline Files RoundScene(std::string extraAssets = "") {
           myEventSystem: /EventSystem
           firstSelectedObject: /Canvas/Loadout/Menu/Launch
           weaponImage: /Canvas/Loadout/Menu/Weapon Picture
-          playerControllerPool: TestShipPool
+          playerControllerPool: )" + shipPool + R"(
           currentMissionMenu: /Canvas/Mission Banner
     Pause:
       components:
@@ -78,9 +81,9 @@ inline Files RoundScene(std::string extraAssets = "") {
     Game Over:
       components:
         GameOverManager: {touchCanvasGroup: /Canvas/Touch, objectsToTurnOff: [/Canvas/HUD]}
-)"},
+)" + extraScene},
             {"templates/test/ship.yaml", "name: Test Ship"},
-            {"assets/test.yaml", "GameObjectPool: {TestShipPool: {prefab: test/ship, amount: 1}}\n" + extraAssets}};
+            {"assets/test.yaml", "GameObjectPool: {TestShipPool: {prefab: test/ship, amount: 1}}"}};
 }
 
 }  // namespace Tarnwick
