@@ -38,7 +38,8 @@ TEST(FlowPictures, TheTransitionClosesOverTheTitleAndOpensOnTheNextScene) {
     world.RunSeconds(0.2f);
     const Bitmap closed = world.Draw();
     EXPECT_LT(closing, open);
-    for (const Vec2 corner : {Vec2(0.05f), Vec2(0.95f), Vec2(0.5f)}) EXPECT_LT(Brightness(closed, corner), 0.08f);
+    for (const Vec2 corner : {Vec2(0.05f), Vec2(0.95f), Vec2(0.5f)})
+        EXPECT_LT(Brightness(closed, corner), 0.08f);
 }
 
 TEST(FlowPictures, TheTutorialSpeaksOverPlayWithTheControlsGlyphs) {

@@ -50,7 +50,8 @@ void GameAction_LoadScene::PerformAction() {
     Object* loader = TheWorld().Find("Loader");
     LoadScene* component = loader ? loader->Get<LoadScene>() : nullptr;
     if (!component) {
-        Log::Error("There is no object named \"Loader\" with a scene loader in scene '{}'.", TheWorld().SceneName());
+        Log::Error("There is no object named \"Loader\" with a scene loader in scene '{}'.",
+                   TheWorld().SceneName());
         return;
     }
     component->Load(loadTime, sceneName, transition.Get());

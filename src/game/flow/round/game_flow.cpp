@@ -113,7 +113,8 @@ void GameFlow::SelectWeapon(int index) {
     selectedWeaponNum = Clamped(index, weapons.size());
     Save().lastSelectedWeaponInt = selectedWeaponNum;
     if (playerData->selectedWeaponNum) playerData->selectedWeaponNum->value = selectedWeaponNum;
-    if (WeaponData* weapon = At(weapons, selectedWeaponNum)) Show(weaponImage.Get(), weapon->weaponImage.Get());
+    if (WeaponData* weapon = At(weapons, selectedWeaponNum))
+        Show(weaponImage.Get(), weapon->weaponImage.Get());
 }
 
 void GameFlow::SelectCharacter(int index) {

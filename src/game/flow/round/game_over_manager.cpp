@@ -89,8 +89,9 @@ Routine GameOverManager::BlastOff() {
 
     GlobalGameVariables& global = GlobalGameVariables::Instance();
     particleSystems->SetActive(true);
-    particleSystems->SetPositionAndRotation(global.PlayerPosition ? global.PlayerPosition->Value : kZero,
-                                            FromEuler(global.PlayerRotation ? global.PlayerRotation->Value : kZero));
+    particleSystems->SetPositionAndRotation(
+        global.PlayerPosition ? global.PlayerPosition->Value : kZero,
+        FromEuler(global.PlayerRotation ? global.PlayerRotation->Value : kZero));
     for (Object* child : particleSystems->Children()) {
         if (auto* effect = child->Get<ParticleEffect>()) {
             effect->Play();

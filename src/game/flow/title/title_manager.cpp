@@ -22,7 +22,8 @@ constexpr float kTitleScreenDelay = 0.25f;
 constexpr float kQuitDelay = 1.4f;
 
 bool UsesOnlineServices(platforms platform) {
-    return platform == platforms::EpicPC || platform == platforms::EpicAndroid || platform == platforms::EpicIOS;
+    return platform == platforms::EpicPC || platform == platforms::EpicAndroid ||
+           platform == platforms::EpicIOS;
 }
 
 }  // namespace
@@ -108,8 +109,10 @@ Routine TitleManager::Title() {
     for (const auto& [label, term] : labels) {
         if (!label || term->Empty()) continue;
         // A label that follows the language keeps doing so.
-        if (auto* localised = label->Owner().Get<LocalisedText>()) localised->SetTerm(term->key);
-        else label->SetText(term->Translated());
+        if (auto* localised = label->Owner().Get<LocalisedText>())
+            localised->SetTerm(term->key);
+        else
+            label->SetText(term->Translated());
     }
 
     if (!demoMode) co_await NextFrame();

@@ -96,8 +96,11 @@ TEST_F(RoundSequence, TheLaunchButtonStartsTheRoundToo) {
 }
 
 TEST_F(RoundSequence, SkippingTheMenuStillRestoresTheLoadoutBeforePlay) {
-    Open({.lastSelectedWeaponInt = 7, .lastSelectedCharacterInt = 3, .lastSelectedShipInt = 2,
-          .tutorialComplete = true, .allMissionsCompleted = true},
+    Open({.lastSelectedWeaponInt = 7,
+          .lastSelectedCharacterInt = 3,
+          .lastSelectedShipInt = 2,
+          .tutorialComplete = true,
+          .allMissionsCompleted = true},
          true);
     EXPECT_EQ(world.Get<CanvasGroup>("Canvas/Loadout").alpha, 0);
     EXPECT_FALSE(world.Get<CanvasGroup>("Canvas/Loadout").blocksRaycasts);
@@ -114,7 +117,8 @@ TEST_F(RoundSequence, SkippingTheMenuStillRestoresTheLoadoutBeforePlay) {
     EXPECT_EQ(world.GetAsset<IntVariable>("SelectedShipNum").value, 2);
     const auto& weapons = world.GetAsset<PlayerLoadoutData>("PlayerLoadout").weaponList->weapons;
     EXPECT_EQ(world.Get<Image>("Canvas/Loadout/Menu/Weapon Picture").sprite, weapons.front()->weaponImage);
-    EXPECT_TRUE(GlobalGameVariables::Instance().skipChangeLoadoutMenu) << "it lasts until the title clears it";
+    EXPECT_TRUE(GlobalGameVariables::Instance().skipChangeLoadoutMenu)
+        << "it lasts until the title clears it";
 }
 
 TEST_F(RoundSequence, ChoosingAnItemOutsideItsListChoosesTheFirst) {

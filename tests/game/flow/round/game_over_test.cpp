@@ -2,9 +2,9 @@
 #include "engine/particles/particle_effect.h"
 #include "game/flow/loading/load_scene.h"
 #include "game/flow/raise_counter.h"
-#include "game/flow/round/pause_menu.h"
 #include "game/flow/round/game_manager.h"
 #include "game/flow/round/game_over_manager.h"
+#include "game/flow/round/pause_menu.h"
 #include "game/flow/round/round_scene.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
@@ -71,8 +71,8 @@ TEST_F(RoundEnd, TheRoundsStardustGoesIntoBothTotals) {
         int score, allTimeBefore;
         bool achievement;
     };
-    for (const Case& each : {Case{0, 150000, true}, Case{0, 149999, false}, Case{1, 149999, true},
-                             Case{250, 1000, false}}) {
+    for (const Case& each :
+         {Case{0, 150000, true}, Case{0, 149999, false}, Case{1, 149999, true}, Case{250, 1000, false}}) {
         SetUp();
         const RaiseCounter achievements(world, "AchievementCollectTotalStardust");
         GameData& save = GameDataHandler::Instance().gameData;
@@ -107,7 +107,8 @@ TEST_F(RoundEnd, AHitStopEndsOnTheTimeScaleThatIsThenInForce) {
         const char* during;
         float expected;
     };
-    for (const Case& each : {Case{"nothing", 1}, Case{"pause", 0}, Case{"focus", 0.3f}, Case{"blast-off", 0.01f}}) {
+    for (const Case& each :
+         {Case{"nothing", 1}, Case{"pause", 0}, Case{"focus", 0.3f}, Case{"blast-off", 0.01f}}) {
         SetUp();
         const std::string_view during = each.during;
         GameOverManager& gameOver = world.Get<GameOverManager>("Round/Game Over");

@@ -23,7 +23,9 @@ protected:
         pauseRequests.emplace(world, "PauseButtonPressed");
     }
 
-    void PlayBegins() { ASSERT_TRUE(world.RunUntil([&] { return Flag("GameCanBePaused"); }, 1)); }
+    void PlayBegins() {
+        ASSERT_TRUE(world.RunUntil([&] { return Flag("GameCanBePaused"); }, 1));
+    }
 
     void Press(Key key) {
         Use<Input>().Feed(key, true);

@@ -69,7 +69,8 @@ inline Files RoundScene(std::string extraScene = "", std::string shipPool = "Tes
           myEventSystem: /EventSystem
           firstSelectedObject: /Canvas/Loadout/Menu/Launch
           weaponImage: /Canvas/Loadout/Menu/Weapon Picture
-          playerControllerPool: )" + shipPool + R"(
+          playerControllerPool: )" + shipPool +
+                                     R"(
           currentMissionMenu: /Canvas/Mission Banner
     Pause:
       components:

@@ -88,7 +88,8 @@ protected:
         std::vector<Shown> shown;
         const double start = Time().Now();
         handler.StartTutorial();
-        for (int frame = 0; frame < 60 * 60 && !GameDataHandler::Instance().gameData.tutorialComplete; ++frame) {
+        for (int frame = 0; frame < 60 * 60 && !GameDataHandler::Instance().gameData.tutorialComplete;
+             ++frame) {
             const bool up = world.At("Canvas/Tutorial/Box").IsActiveSelf();
             const std::string text = up ? world.Get<Text>("Canvas/Tutorial/Box/Text").GetText() : "";
             const double now = Time().Now() - start;
@@ -114,7 +115,8 @@ protected:
         if (text == "ability") handler.AbilityComplete();
     }
 
-    TestWorld world{ShippedContent({{"scenes/test.yaml", kScene}, {"locale/en.yaml", ShippedEnglish() + kTerms}})};
+    TestWorld world{
+        ShippedContent({{"scenes/test.yaml", kScene}, {"locale/en.yaml", ShippedEnglish() + kTerms}})};
     TutorialHandler& handler = world.Get<TutorialHandler>("Canvas/Tutorial");
     std::string current;
     float upFor = 0;
@@ -137,8 +139,8 @@ TEST_F(Tutorial, EachStepShowsItsTextForItsReadingTimeThenPauses) {
         CompleteAfterAWhile(text);
     });
 
-    const std::vector<std::string> texts{"thrust", "one two three four five", "shoot", "energy  twice",
-                                         "ability", "end", "three"};
+    const std::vector<std::string> texts{
+        "thrust", "one two three four five", "shoot", "energy  twice", "ability", "end", "three"};
     ASSERT_EQ(shown.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(shown[i].text, texts[i]);
     EXPECT_NEAR(shown[0].from, 1, 0.02);

@@ -3,6 +3,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/loading/load_scene.h"
+#include "game/flow/raise_counter.h"
 #include "game/flow/title/title_manager.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/game_platforms.h"
@@ -10,7 +11,6 @@
 #include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/global_music_manager.h"
-#include "game/flow/raise_counter.h"
 #include "support/test_world.h"
 
 namespace Tarnwick {
@@ -50,7 +50,8 @@ TEST_F(Title, BackFromARoundTheMenuOpensAtOnceWithMusicAndNoSaveRead) {
     EXPECT_FALSE(world.At("VCam Title").IsActiveSelf());
     EXPECT_TRUE(world.At("VCam Main Menu").IsActiveSelf());
     world.RunFrames(3);
-    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Menu Canvas/Main Menu/Holder/Panel/Play"));
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(),
+              &world.At("Menu Canvas/Main Menu/Holder/Panel/Play"));
     EXPECT_TRUE(world.GetAsset<BoolVariable>("ShowTutorialMenu").value);
 }
 
