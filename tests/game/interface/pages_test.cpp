@@ -26,7 +26,7 @@ ContentSource PageScene(std::string_view page, std::string_view extra = "") {
       name: Page
 {}
 )",
-                                                            page, extra)}});
+                                                           page, extra)}});
 }
 
 /// Draws the page, and keeps the picture under the screen's size.
