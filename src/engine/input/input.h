@@ -45,6 +45,9 @@ public:
     bool Held(MouseButton button) const { return State(ControlOf(button)).value > 0; }
     bool Pressed(MouseButton button) const { return State(ControlOf(button)).pressed; }
 
+    /// Whether any key of the keyboard went down in this frame.
+    bool AnyKeyPressed() const;
+
     /// The older named axes and button, read straight from the devices: "Mouse X" and "Mouse Y" give the
     /// mouse's motion in this frame, a tenth of its pixels, unclamped; "Fire1" is the left mouse button
     /// or the left Control key. Any other name gives nothing.
