@@ -7,8 +7,8 @@
 namespace Tarnwick {
 
 void TrailerManager::Describe(Type<TrailerManager>& type) {
-    type.Field("closeCam", &TrailerManager::closeCam, Required)
-        .Field("defaultCam", &TrailerManager::defaultCam, Required)
+    type.Field("closeCam", &TrailerManager::closeCam)
+        .Field("defaultCam", &TrailerManager::defaultCam)
         .Field("activate", &TrailerManager::activate);
 }
 
