@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "game/framework/developer_mode.h"
 
@@ -10,5 +11,13 @@ inline bool DeveloperToolsOn() {
     const DeveloperMode* mode = TheWorld().FindService<DeveloperMode>();
     return mode && mode->on;
 }
+
+/// Keeps its object, a developer view, out of a game started without `--dev`.
+class DeveloperOnly : public Component {
+public:
+    static void Describe(Type<DeveloperOnly>& type);
+
+    void OnCreate() override;
+};
 
 }  // namespace Tarnwick

@@ -169,7 +169,8 @@ TEST_F(Console, EveryCodeWordTypedAtTheKeyboardDoesWhatItSays) {
                     }};
     };
     const auto zoom = [](std::string word, float distance) {
-        return Case{word, [](Console& c) { c.world.Get<FramingTransposer>("Game Camera").cameraDistance = 1; },
+        return Case{word,
+                    [](Console& c) { c.world.Get<FramingTransposer>("Game Camera").cameraDistance = 1; },
                     [=](Console& c) {
                         EXPECT_EQ(c.world.Get<FramingTransposer>("Game Camera").cameraDistance, distance);
                     }};
@@ -194,7 +195,10 @@ TEST_F(Console, EveryCodeWordTypedAtTheKeyboardDoesWhatItSays) {
         wave("surf8", 21, 10120),
         wave("surf9", 24, 11930),
         wave("surf10", 27, 12350),
-        {"surfhalt", [](Console& c) { c.Enemy({10, 10, 0}); },
+        {"surfhalt",
+         [](Console& c) {
+             c.Enemy({10, 10, 0});
+         },
          [](Console& c) {
              EXPECT_TRUE(c.world.RunUntil([&] { return !c.world.At("WaveManager").IsActive(); }, 2));
          }},

@@ -30,11 +30,9 @@ std::vector<std::string> Lines(TestWorld& world) {
 
 class LogViews : public testing::Test {
 protected:
-    LogViews() : world(ShippedContent({{"scenes/test.yaml", kScene}})) {
+    LogViews() : world(ShippedContent({{"scenes/logs.yaml", kScene}})) {
         Use<DeveloperMode>().on = true;
-        // Listening starts as the view is enabled.
-        world.At("On Screen Log").SetActive(false);
-        world.At("On Screen Log").SetActive(true);
+        world.OpenScene("logs");
         world.RunFrames();
     }
 
@@ -76,11 +74,12 @@ TEST_F(LogViews, TheOnScreenLogAddsARowForEveryMessage) {
 
 TEST_F(LogViews, TheOnScreenLogIsDeafOutsideDeveloperMode) {
     Use<DeveloperMode>().on = false;
-    world.At("On Screen Log").SetActive(false);
-    world.At("On Screen Log").SetActive(true);
-    const int before = View().totalLogPrinted;
+    world.OpenScene("logs");
+    world.RunFrames();
+    EXPECT_FALSE(world.At("On Screen Log").IsActive());
+    EXPECT_FALSE(world.At("Debug Log").IsActive());
     Log::Warning("Unheard");
-    EXPECT_EQ(View().totalLogPrinted, before);
+    EXPECT_EQ(View().totalLogPrinted, 0);
 }
 
 TEST_F(LogViews, TheStackPutsTheNewestOnTopAndMovesARepeatUp) {

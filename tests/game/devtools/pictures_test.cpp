@@ -18,10 +18,9 @@ constexpr auto kScene = R"(
 )";
 
 TEST(DeveloperPictures, TheConsoleAndTheLogViewsAreReadable) {
-    DrawnWorld world(ShippedContent({{"scenes/test.yaml", kScene}}), {1280, 720});
+    DrawnWorld world(ShippedContent({{"scenes/tools.yaml", kScene}}), {1280, 720});
     Use<DeveloperMode>().on = true;
-    world.At("On Screen Log").SetActive(false);
-    world.At("On Screen Log").SetActive(true);
+    world.OpenScene("tools");
     world.RunFrames();
 
     Input& input = Use<Input>();
@@ -56,7 +55,8 @@ TEST(DeveloperPictures, TheConsoleAndTheLogViewsAreReadable) {
     // The log's column down the right is darker than the sky, and holds light text.
     int light = 0;
     for (int y = 100; y < 700; ++y) {
-        for (int x = 900; x < 1260; ++x) light += Brightness(ColorAt(open, {x / 1280.0f, y / 720.0f}, 0)) > 0.7f;
+        for (int x = 900; x < 1260; ++x)
+            light += Brightness(ColorAt(open, {x / 1280.0f, y / 720.0f}, 0)) > 0.7f;
     }
     EXPECT_GT(light, 200);
 }

@@ -64,7 +64,8 @@ protected:
             bytes << file.rdbuf();
             shots.push_back({entry.path(), Bitmap::Decode(bytes.str())});
         }
-        std::ranges::sort(shots, {}, [](const Shot& shot) { return std::filesystem::last_write_time(shot.path); });
+        std::ranges::sort(shots, {},
+                          [](const Shot& shot) { return std::filesystem::last_write_time(shot.path); });
         return shots;
     }
 
@@ -84,7 +85,8 @@ TEST_F(Screenshots, F12WritesAPictureOfEachSizeWithTheInterface) {
         sizes.insert({shot.picture.size.x, shot.picture.size.y});
         const std::string name = shot.path.filename().string();
         EXPECT_TRUE(name.starts_with("Tarnwick 2")) << name;
-        EXPECT_TRUE(name.ends_with(fmt::format(" {}x{}.png", shot.picture.size.x, shot.picture.size.y))) << name;
+        EXPECT_TRUE(name.ends_with(fmt::format(" {}x{}.png", shot.picture.size.x, shot.picture.size.y)))
+            << name;
         // The bar of interface along the bottom, over the sky at the top.
         EXPECT_GT(Brightness(ColorAt(shot.picture, {0.5f, 0.05f})), 0.9f);
         EXPECT_LT(Brightness(ColorAt(shot.picture, {0.5f, 0.9f})), 0.6f);

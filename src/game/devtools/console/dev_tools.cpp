@@ -69,9 +69,12 @@ void DevTools::SetupCodes() {
         return CodeMethodInts([this, method](const std::vector<int>& values) { (this->*method)(values); });
     };
     const auto floats = [this](void (DevTools::*method)(const std::vector<float>&)) {
-        return CodeMethodFloats([this, method](const std::vector<float>& values) { (this->*method)(values); });
+        return CodeMethodFloats(
+            [this, method](const std::vector<float>& values) { (this->*method)(values); });
     };
-    const auto plain = [this](void (DevTools::*method)()) { return CodeMethod([this, method] { (this->*method)(); }); };
+    const auto plain = [this](void (DevTools::*method)()) {
+        return CodeMethod([this, method] { (this->*method)(); });
+    };
 
     AddCodesToList({{"godmodeyes", ints(&DevTools::PlayerInvulnerableToggle), {0}},
                     {"godmodeno", ints(&DevTools::PlayerInvulnerableToggle), {1}}});
@@ -79,12 +82,13 @@ void DevTools::SetupCodes() {
 
     std::vector<DebugCode> themes;
     for (int theme = 0; theme < 8; ++theme)
-        themes.emplace_back(fmt::format("paint{}", theme + 1), ints(&DevTools::ChangeTheme), std::vector{theme});
+        themes.emplace_back(fmt::format("paint{}", theme + 1), ints(&DevTools::ChangeTheme),
+                            std::vector{theme});
     themes.emplace_back("shufflelookon", ints(&DevTools::ThemeRandomToggle), std::vector{1});
     themes.emplace_back("shufflelookoff", ints(&DevTools::ThemeRandomToggle), std::vector{0});
     AddCodesToList(std::move(themes));
 
-    static constexpr int kPresets[10][2] = {{0, 0},      {3, 1250},  {6, 2670},   {9, 3900},   {12, 5000},
+    static constexpr int kPresets[10][2] = {{0, 0},     {3, 1250},  {6, 2670},   {9, 3900},   {12, 5000},
                                             {15, 6720}, {18, 8510}, {21, 10120}, {24, 11930}, {27, 12350}};
     std::vector<DebugCode> waves;
     for (int preset = 0; preset < 10; ++preset) {
@@ -98,7 +102,8 @@ void DevTools::SetupCodes() {
     AddCodesToList({{"coins", ints(&DevTools::AddStardust), {10000}},
                     {"deepcash", ints(&DevTools::SetStardustHoard), {99999990}}});
     AddCodesToList({{"wipeoutall", plain(&DevTools::DestroyAllEnemies)}});
-    AddCodesToList({{"freegears", plain(&DevTools::GrantAllItems)}, {"shutkit", plain(&DevTools::RevokeAllItems)}});
+    AddCodesToList(
+        {{"freegears", plain(&DevTools::GrantAllItems)}, {"shutkit", plain(&DevTools::RevokeAllItems)}});
     AddCodesToList({{"clocklag", floats(&DevTools::ChangeTimeScale), {timeScaleSlow}},
                     {"clocknormal", floats(&DevTools::ChangeTimeScale), {1.0f}}});
 
@@ -107,8 +112,10 @@ void DevTools::SetupCodes() {
     std::vector<DebugCode> zooms;
     zooms.emplace_back("vue0", floats(&DevTools::ChangeCamZoom), std::vector{camZoomDistanceDefault});
     for (std::size_t zoom = 0; zoom < 4; ++zoom) {
-        const float distance = zoom < camZoomDistances.size() ? camZoomDistances[zoom] : camZoomDistanceDefault;
-        zooms.emplace_back(fmt::format("vue{}", zoom + 1), floats(&DevTools::ChangeCamZoom), std::vector{distance});
+        const float distance =
+            zoom < camZoomDistances.size() ? camZoomDistances[zoom] : camZoomDistanceDefault;
+        zooms.emplace_back(fmt::format("vue{}", zoom + 1), floats(&DevTools::ChangeCamZoom),
+                           std::vector{distance});
     }
     AddCodesToList(std::move(zooms));
 }

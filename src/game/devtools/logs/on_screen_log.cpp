@@ -45,7 +45,8 @@ void OnScreenLog::HandleLog(const std::string& logString, const std::string& sta
     if (type == LogType::Exception) {
         PrintToUILog(stackTrace);
     } else {
-        PrintToUILog(fmt::format("[{}] : {}", Names(type)[static_cast<std::size_t>(type)], logStringToDisplay));
+        PrintToUILog(
+            fmt::format("[{}] : {}", Names(type)[static_cast<std::size_t>(type)], logStringToDisplay));
     }
 }
 

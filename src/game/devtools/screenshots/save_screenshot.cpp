@@ -101,11 +101,13 @@ Routine SaveScreenshot::Screenshot_or_it_didnt_happen() {
     capturing = false;
 }
 
-std::filesystem::path SaveScreenshot::FileFor(const std::filesystem::path& folder, int width, int height) const {
+std::filesystem::path SaveScreenshot::FileFor(const std::filesystem::path& folder, int width,
+                                              int height) const {
     const std::string stem = fmt::format("{} {} {}x{}", screenshotName, TimeStamp(), width, height);
     std::filesystem::path file = folder / (stem + ".png");
     // Shots within the same second would share a name, and the later would replace the earlier.
-    for (int number = 2; std::filesystem::exists(file); ++number) file = folder / fmt::format("{} {}.png", stem, number);
+    for (int number = 2; std::filesystem::exists(file); ++number)
+        file = folder / fmt::format("{} {}.png", stem, number);
     return file;
 }
 
