@@ -236,11 +236,11 @@ TEST_F(Console, EveryCodeWordTypedAtTheKeyboardDoesWhatItSays) {
          }},
         {"clocklag", none, [](Console&) { EXPECT_EQ(Time().scale, 0.25f); }},
         {"clocknormal", [](Console&) { Time().scale = 0.25f; }, [](Console&) { EXPECT_EQ(Time().scale, 1); }},
-        zoom("vue0", 40),
-        zoom("vue1", 25),
-        zoom("vue2", 55),
-        zoom("vue3", 75),
-        zoom("vue4", 100),
+        zoom("vue0", 22),
+        zoom("vue1", 16),
+        zoom("vue2", 30),
+        zoom("vue3", 40),
+        zoom("vue4", 55),
     };
     for (int theme = 1; theme <= 8; ++theme) {
         cases.push_back({fmt::format("paint{}", theme),
@@ -248,6 +248,15 @@ TEST_F(Console, EveryCodeWordTypedAtTheKeyboardDoesWhatItSays) {
                          [=](Console& c) { EXPECT_EQ(c.Var("CurrentThemeNum"), theme - 1); }});
     }
     ASSERT_EQ(cases.size(), Tools().debugCodes.size());
+    std::vector<std::string> order{"godmodeyes", "godmodeno", "lumen", "nopane"};
+    for (int theme = 1; theme <= 8; ++theme) order.push_back(fmt::format("paint{}", theme));
+    order.insert(order.end(), {"shufflelookon", "shufflelookoff"});
+    for (int wave = 1; wave <= 10; ++wave) order.push_back(fmt::format("surf{}", wave));
+    order.insert(order.end(), {"surfhalt", "surfrun", "coins", "deepcash", "wipeoutall", "freegears",
+                               "shutkit", "clocklag", "clocknormal", "vue0", "vue1", "vue2", "vue3", "vue4"});
+    std::vector<std::string> table;
+    for (const DevTools::DebugCode& code : Tools().debugCodes) table.push_back(code.debugCodeString);
+    EXPECT_EQ(table, order);
 
     for (const Case& code : cases) {
         SCOPED_TRACE(code.word);

@@ -1,4 +1,4 @@
-#include <regex>
+#include <algorithm>
 
 #include "engine/ui/text.h"
 #include "game/devtools/logs/debug_log_custom.h"
@@ -104,7 +104,12 @@ TEST_F(LogViews, TheStackPutsTheNewestOnTopAndMovesARepeatUp) {
     }
 
     const std::string top = stack.debugTextList[0]->GetText();
-    EXPECT_TRUE(std::regex_match(top, std::regex(R"(p7 - \d{1,2}:\d{1,2}:\d{1,2})"))) << top;
+    // The hour, minute and second without leading zeros.
+    ASSERT_TRUE(top.starts_with("p7 - ")) << top;
+    const std::string time = top.substr(5);
+    EXPECT_EQ(std::ranges::count(time, ':'), 2) << top;
+    EXPECT_TRUE(std::ranges::all_of(time, [](char c) { return c == ':' || (c >= '0' && c <= '9'); })) << top;
+    EXPECT_FALSE(time.starts_with("0") && time.size() > 1 && time[1] != ':') << top;
 }
 
 TEST_F(LogViews, TheStackHasOneInstance) {

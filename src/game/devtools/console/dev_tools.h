@@ -87,10 +87,11 @@ public:
     std::vector<DebugCode> debugCodes;
     bool playerInvulnerable = false;
 
-private:
     Routine PlayerInvulnerable();
     Routine WaveManagerOff();
     Routine DestroyEnemiesOneByOne();
+
+private:
     void RefreshShop();
 };
 
