@@ -112,15 +112,27 @@ TEST_F(Screenshots, ACaptureLeavesTheTimeScaleAsItFoundIt) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Screenshots, AMultiShotKeepsAllTenThemes) {
-    Open("{screenResolution: [[64, 36], [32, 18]], multiShot: true}", R"(
+constexpr auto kTeaser = R"(
 - name: Teaser
   components:
     GameManagerOld: {}
     TeaserManager:
       uiColor: ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff", "#ffffff", "#808080",
                 "#ff8000", "#000000"]
-)");
+)";
+
+TEST_F(Screenshots, AMultiShotCutShortStillGivesTheTimeScaleBack) {
+    Open("{screenResolution: [[64, 36]], multiShot: true}", kTeaser);
+    Time().scale = 0.5f;
+    PressF12();
+    EXPECT_EQ(Time().scale, 0);
+    world->At("Screenshots").SetActive(false);
+    EXPECT_EQ(Time().scale, 0.5f);
+    EXPECT_LT(Shots().size(), 10u);
+}
+
+TEST_F(Screenshots, AMultiShotKeepsAllTenThemes) {
+    Open("{screenResolution: [[64, 36], [32, 18]], multiShot: true}", kTeaser);
     PressF12();
     world->RunFrames(12);
 

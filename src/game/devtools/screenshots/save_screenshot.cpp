@@ -72,10 +72,17 @@ void SaveScreenshot::OnFrame() {
     StartRoutine(Screenshot_or_it_didnt_happen());
 }
 
+void SaveScreenshot::OnDisable() {
+    // A capture cut short, as its scene goes, still gives the time scale back.
+    if (!capturing) return;
+    capturing = false;
+    Time().scale = scaleFound;
+}
+
 Routine SaveScreenshot::Screenshot_or_it_didnt_happen() {
     capturing = true;
     // A shot taken while paused leaves the game paused.
-    const float found = Time().scale;
+    scaleFound = Time().scale;
     Time().scale = 0;
     co_await EndOfFrame();
 
@@ -97,7 +104,7 @@ Routine SaveScreenshot::Screenshot_or_it_didnt_happen() {
             }
         }
     }
-    Time().scale = found;
+    Time().scale = scaleFound;
     capturing = false;
 }
 

@@ -21,6 +21,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
     Routine Screenshot_or_it_didnt_happen();
     void MakeScreenshot();
@@ -41,6 +42,7 @@ public:
     Ref<GameManagerOld> gameManager;
 
     bool capturing = false;
+    float scaleFound = 1;  ///< The time scale from before the capture, which it ends with.
 };
 
 }  // namespace Tarnwick
