@@ -18,18 +18,19 @@ TEST(DocsPictures, DISABLED_Title) {
     Save(game, "title");
 }
 
-TEST(DocsPictures, DISABLED_Loadout) {
+// The developers' loadout, which picks the weapon and the theme before a round.
+TEST(DocsPictures, DISABLED_LoadoutDebug) {
     PlayWorld game({.scene = "loadout_debug", .drawn = true});
     game.Play(2);
-    Save(game, "loadout");
+    Save(game, "loadout_debug");
 }
 
 // Each seed gives the round its own look.
 TEST(DocsPictures, DISABLED_Play) {
-    for (const int seed : {2, 3, 5}) {
+    for (const auto& [seed, seconds] : {std::pair{2, 13.0f}, {3, 6.0f}, {5, 13.0f}}) {
         PlayWorld game({.seed = seed, .drawn = true});
         Autopilot autopilot(game);
-        game.Play(12);
+        game.Play(seconds);
         Save(game, fmt::format("play_{}", seed));
     }
 }
@@ -41,13 +42,6 @@ TEST(DocsPictures, DISABLED_Ability) {
     game.TapKey(Key::K);
     game.Play(0.4f);
     Save(game, "ability");
-}
-
-TEST(DocsPictures, DISABLED_Hud) {
-    PlayWorld game({.seed = 6, .drawn = true});
-    Autopilot autopilot(game);
-    game.Play(25);
-    Save(game, "hud");
 }
 
 }  // namespace
