@@ -4,10 +4,13 @@
 #include "game/legacy/first_generation/camera_controller.h"
 #include "game/legacy/first_generation/enemy_prototype.h"
 #include "game/legacy/first_generation/game_manager_old.h"
+#include "game/legacy/first_generation/menus.h"
 #include "game/legacy/first_generation/player_old.h"
 #include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "game/legacy/second_generation/player_controller_new.h"
+#include "game/legacy/test/test_zone.h"
+#include "game/legacy/utility/spare.h"
 
 namespace Tarnwick {
 
@@ -32,7 +35,18 @@ void RegisterLegacyTypes(TypeRegistry& types) {
         .Add<BaseEnemy, BaseShip>()
         .Add<AsteroidControllerOld, InteractiveObject>()
         .Add<Detection>()
-        .Add<PlayerControllerNew, BaseShip>();
+        .Add<PlayerControllerNew, BaseShip>()
+        .Add<MainMenu>()
+        .Add<TitleMenu>()
+        .Add<TestZoneManager>()
+        .Add<TestZoneCube>()
+        .Add<TestEventScriptableObject>()
+        .Add<TestEvent>()
+        .Add<CustomLayoutGroup>()
+        .Add<LineController>()
+        .Add<NoFog>()
+        .Add<ReplaceString>()
+        .Add<Loader>();
 }
 
 }  // namespace Tarnwick
