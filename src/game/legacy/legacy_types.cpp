@@ -7,6 +7,7 @@
 #include "game/legacy/first_generation/menus.h"
 #include "game/legacy/first_generation/player_old.h"
 #include "game/legacy/first_generation/teaser_manager.h"
+#include "game/legacy/prototypes/movement_prototypes.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "game/legacy/second_generation/player_controller_new.h"
 #include "game/legacy/test/test_zone.h"
@@ -46,7 +47,13 @@ void RegisterLegacyTypes(TypeRegistry& types) {
         .Add<LineController>()
         .Add<NoFog>()
         .Add<ReplaceString>()
-        .Add<Loader>();
+        .Add<Loader>()
+        .Add<MovementTest>()
+        .Add<PlayerController02>()
+        .Add<PlayerControllerNoPhysics>()
+        .Add<PlayerControllerOld01>()
+        .Add<TurnNew>()
+        .Add<TurnShipOld>();
 }
 
 }  // namespace Tarnwick
