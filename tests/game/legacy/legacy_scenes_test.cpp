@@ -1,0 +1,87 @@
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/input/input_devices.h"
+#include "engine/physics/rigid_body.h"
+#include "game/legacy/first_generation/enemy_prototype.h"
+#include "game/legacy/first_generation/game_manager_old.h"
+#include "game/legacy/first_generation/player_old.h"
+#include "support/drawn_world.h"
+
+namespace Tarnwick {
+namespace {
+
+/// A scene of the older generations, played through the devices' own events.
+struct LegacyScene : DrawnWorld {
+    explicit LegacyScene(const std::string& scene) : DrawnWorld(ShippedContent()) {
+        if (!OpenScene(scene)) throw std::runtime_error("The scene did not open.");
+        RunFrames();
+    }
+
+    void Key(SDL_Scancode key, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.scancode = key;
+        SDL_PushEvent(&event);
+    }
+
+    void MouseMove(int dx, int dy) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.xrel = dx;
+        event.motion.yrel = dy;
+        SDL_PushEvent(&event);
+    }
+
+    /// Frames with the devices read before each, as the program does.
+    void Play(float seconds, const std::function<void()>& eachFrame = {}) {
+        for (int frame = RoundToInt(seconds / kFrame); frame > 0; --frame) {
+            if (eachFrame) eachFrame();
+            devices.Poll();
+            RunFrames();
+        }
+    }
+
+    int ActiveCopies(std::string_view pool) {
+        int active = 0;
+        for (const Object* copy : ObjectPooler::SharedInstance->GetAllPooledObjects(PoolIndex(pool)))
+            active += copy && copy->IsActive();
+        return active;
+    }
+
+    int PoolIndex(std::string_view pool) {
+        const auto& items = ObjectPooler::SharedInstance->itemsToPool;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].objectName == pool) return static_cast<int>(i);
+        }
+        return 0;
+    }
+
+    InputDevices devices{Use<Input>()};
+};
+
+TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
+    LegacyScene scene("first_generation");
+    const Vec3 start = scene.At("Player").Position();
+    const Vec3 enemyStart = scene.At("Enemy Group/Enemy A").Position();
+    scene.Key(SDL_SCANCODE_W, true);
+    scene.Key(SDL_SCANCODE_SPACE, true);
+    scene.Key(SDL_SCANCODE_J, true);
+    int enemyShots = 0;
+    scene.Play(1.5f, [&] {
+        for (const Object* copy : ObjectPooler::SharedInstance->GetAllPooledObjects(0)) {
+            const Bullet* bullet = copy && copy->IsActive() ? copy->Get<Bullet>() : nullptr;
+            enemyShots += bullet && bullet->shotBy == 1;
+        }
+    });
+    scene.Draw();
+    EXPECT_GT(glm::distance(scene.At("Player").Position(), start), 2);
+    EXPECT_GT(scene.At("Player").Position().y, start.y + 1);
+    EXPECT_GT(scene.ActiveCopies("bullet"), 0);
+    EXPECT_GT(glm::distance(scene.At("Enemy Group/Enemy A").Position(), enemyStart), 1);
+    EXPECT_GT(enemyShots, 0);
+    for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
+}
+
+}  // namespace
+}  // namespace Tarnwick
