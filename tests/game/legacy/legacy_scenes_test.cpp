@@ -5,7 +5,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/legacy/first_generation/enemy_prototype.h"
 #include "game/legacy/first_generation/game_manager_old.h"
+#include "game/framework/pools.h"
 #include "game/legacy/first_generation/player_old.h"
+#include "game/legacy/second_generation/interactive_object.h"
 #include "support/drawn_world.h"
 
 namespace Tarnwick {
@@ -81,6 +83,31 @@ TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
     EXPECT_GT(glm::distance(scene.At("Enemy Group/Enemy A").Position(), enemyStart), 1);
     EXPECT_GT(enemyShots, 0);
     for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
+}
+
+TEST(LegacyScenes, SecondGenerationShipSteersAndFiresAndTheEnemiesHuntIt) {
+    LegacyScene scene("second_generation");
+    auto& shots = scene.GetAsset<GameObjectPool>("SingleShotPool");
+    const auto activeShots = [&] {
+        int active = 0;
+        for (const Object* copy : shots.spawnedObjs) active += copy && copy->IsActive();
+        return active;
+    };
+    const Vec3 start = scene.At("Player").Position();
+    const Vec3 enemyStart = scene.At("Wave/Enemy A").Position();
+    scene.Key(SDL_SCANCODE_D, true);
+    scene.Key(SDL_SCANCODE_SPACE, true);
+    scene.Play(0.8f);
+    scene.Key(SDL_SCANCODE_J, true);
+    int mostShots = 0;
+    scene.Play(0.6f, [&] { mostShots = std::max(mostShots, activeShots()); });
+    scene.Draw();
+    // Steering right turns the nose towards +x, and the thrust follows it.
+    EXPECT_GT(scene.At("Player").Position().x, start.x + 1);
+    EXPECT_GT(mostShots, 0);
+    EXPECT_GT(glm::distance(scene.At("Wave/Enemy A").Position(), enemyStart), 1);
+    EXPECT_GT(glm::length(scene.Get<RigidBody>("Wave/Asteroid A").velocity), 0.1f);
+    for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
 }
 
 }  // namespace
