@@ -8,6 +8,7 @@
 #include "game/legacy/first_generation/player_old.h"
 #include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/prototypes/movement_prototypes.h"
+#include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "game/legacy/second_generation/player_controller_new.h"
 #include "game/legacy/test/test_zone.h"
@@ -53,7 +54,9 @@ void RegisterLegacyTypes(TypeRegistry& types) {
         .Add<PlayerControllerNoPhysics>()
         .Add<PlayerControllerOld01>()
         .Add<TurnNew>()
-        .Add<TurnShipOld>();
+        .Add<TurnShipOld>()
+        .Add<WeaponLaser, Weapon>()
+        .Add<biggieFakeBullet_temp, BaseBullet>();
 }
 
 }  // namespace Tarnwick

@@ -5,8 +5,12 @@
 #include "engine/physics/rigid_body.h"
 #include "game/legacy/first_generation/enemy_prototype.h"
 #include "game/legacy/first_generation/game_manager_old.h"
+#include "game/combat/energy/energy.h"
 #include "game/framework/pools.h"
+#include "game/framework/stage/stage_data.h"
+#include "game/framework/variables.h"
 #include "game/legacy/first_generation/player_old.h"
+#include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "support/drawn_world.h"
 
@@ -108,6 +112,87 @@ TEST(LegacyScenes, SecondGenerationShipSteersAndFiresAndTheEnemiesHuntIt) {
     EXPECT_GT(glm::distance(scene.At("Wave/Enemy A").Position(), enemyStart), 1);
     EXPECT_GT(glm::length(scene.Get<RigidBody>("Wave/Asteroid A").velocity), 0.1f);
     for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
+}
+
+TEST(LegacyScenes, PrototypesFollowTheMouseAndTheOldWeaponsHurtWhatTheyMeet) {
+    LegacyScene scene("prototypes");
+    const std::array<const char*, 3> mouseShips{"Player Controller 02", "Player Controller No Physics",
+                                                "Player Controller Old 01"};
+    std::vector<Vec3> starts;
+    for (const char* ship : mouseShips) starts.push_back(scene.At(ship).Position());
+    const Quat turnStart = scene.At("Turn New").Rotation();
+    const Quat spinStart = scene.At("Turn Ship Old/Ship").LocalRotation();
+    const Quat testStart = scene.At("Movement Test/Ship").LocalRotation();
+    const auto shotsIn = [&] {
+        int shots = 0;
+        for (const Object* root : scene.Roots()) shots += root->name == "Bullet" && root->IsActive();
+        return shots;
+    };
+
+    // The weapon slot fires the beam once a frame for as long as the trigger is held; the ship still
+    // faces along +x, at the rock.
+    auto& laser = scene.Get<WeaponLaser>("Player Controller 02/Ship/Laser");
+    auto& rock = scene.Get<Energy>("Beam Rock");
+    const float rockBefore = rock.currentEnergy;
+    scene.Play(0.4f, [&] { laser.FireWeapon(); });
+    laser.FireWeapon();
+    scene.Draw();
+    EXPECT_TRUE(laser.laserNeedsToBeReset);
+    EXPECT_LT(rock.currentEnergy, rockBefore);
+    EXPECT_LT(scene.Get<Energy>("Volume Rock").currentEnergy, 1000);
+    // Once the trigger is let go, the beam goes out.
+    scene.Play(0.1f);
+    EXPECT_FALSE(laser.laserNeedsToBeReset);
+
+    // The mouse swings the steering up and to the right, Space thrusts, Left Ctrl fires.
+    scene.Key(SDL_SCANCODE_SPACE, true);
+    scene.Play(1.5f, [&] { scene.MouseMove(20, -20); });
+    scene.Key(SDL_SCANCODE_LCTRL, true);
+    scene.Play(0.1f);
+    scene.Key(SDL_SCANCODE_LCTRL, false);
+    scene.Draw();
+    for (std::size_t i = 0; i < mouseShips.size(); ++i) {
+        const Vec3 moved = scene.At(mouseShips[i]).Position() - starts[i];
+        EXPECT_GT(moved.x, 0.5f) << mouseShips[i];
+        EXPECT_GT(moved.y, 0.5f) << mouseShips[i];
+    }
+    EXPECT_EQ(shotsIn(), 1);
+    EXPECT_GT(glm::angle(scene.At("Turn New").Rotation() * glm::inverse(turnStart)), 0.1f);
+    EXPECT_GT(glm::angle(scene.At("Turn Ship Old/Ship").LocalRotation() * glm::inverse(spinStart)), 0.1f);
+    EXPECT_GT(glm::angle(scene.At("Movement Test/Ship").LocalRotation() * glm::inverse(testStart)), 0.1f);
+    scene.Key(SDL_SCANCODE_SPACE, false);
+}
+
+TEST(LegacyScenes, TestZonePublishesItsBoundsAndTheShipWrapsAtThem) {
+    LegacyScene scene("test_zone");
+    const auto& stage = scene.GetAsset<SceneVariables>("Stage");
+    EXPECT_FLOAT_EQ(stage.stageBoundsLeft, -40);
+    EXPECT_FLOAT_EQ(stage.stageBoundsTop, 30);
+    EXPECT_FLOAT_EQ(stage.stageBoundsBG[1], 120);
+
+    // Steering left and thrusting carries the ship out at the left edge and in again at the right; Space
+    // raises the test responses all the while, and J fires.
+    scene.Key(SDL_SCANCODE_A, true);
+    scene.Key(SDL_SCANCODE_SPACE, true);
+    scene.Key(SDL_SCANCODE_J, true);
+    float leftmost = 0;
+    bool wrapped = false;
+    scene.Play(6, [&] {
+        const float x = scene.At("Player").Position().x;
+        wrapped |= x > 20 && leftmost < -30;
+        leftmost = std::min(leftmost, x);
+    });
+    scene.Draw();
+    EXPECT_TRUE(wrapped);
+    EXPECT_GT(scene.ActiveCopies("bullet"), 0);
+    EXPECT_GT(scene.log.Count("Sumtn"), 100);
+    EXPECT_EQ(scene.GetAsset<VectorVariable>("PlayerPosition").Value, scene.At("Cube").Position());
+
+    // The markers travel with the camera, and the published bounds follow them.
+    scene.At("Main Camera").SetPosition({10, 0, -52});
+    scene.Play(0.1f);
+    EXPECT_FLOAT_EQ(stage.stageBoundsLeft, -30);
+    for (SDL_Scancode key : {SDL_SCANCODE_A, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void TestZoneManager::SetBounds() {
 
 Object* TestZoneManager::MakeBounds(std::string name, Vec3 pos) {
     Object& marker = TheWorld().CreateObject(std::move(name));
-    if (Camera* main = Camera::Main()) marker.SetParent(&main->Owner(), true);
+    // Cameras count as live only once enabled, after every creation hook of the scene.
+    Camera* main = Camera::Main();
+    if (Object* camera = main ? &main->Owner() : TheWorld().FindWithTag("MainCamera")) marker.SetParent(camera, true);
     marker.SetPosition(pos);
     return &marker;
 }
