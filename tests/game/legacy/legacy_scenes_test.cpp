@@ -86,6 +86,11 @@ TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
     EXPECT_GT(scene.ActiveCopies("bullet"), 0);
     EXPECT_GT(glm::distance(scene.At("Enemy Group/Enemy A").Position(), enemyStart), 1);
     EXPECT_GT(enemyShots, 0);
+    // They keep firing once they have been readied.
+    double lastShot = 0;
+    for (const char* enemy : {"Enemy A", "Enemy B", "Enemy C"})
+        lastShot = std::max(lastShot, scene.Get<EnemyPrototype>(fmt::format("Enemy Group/{}", enemy)).nextShot);
+    EXPECT_GT(lastShot, 0.8);
     for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
 }
 
