@@ -29,8 +29,8 @@ bool Sees(const Camera& camera, const Renderer& renderer, const BoundingSphere& 
 PostEffects StrongestEffects(const std::vector<PostVolume*>& volumes) {
     PostEffects effects;
     for (const PostVolume* volume : volumes) {
-        if (!volume->profile) continue;
-        const PostProfile& profile = *volume->profile;
+        if (!volume->AppliedProfile()) continue;
+        const PostProfile& profile = *volume->AppliedProfile();
         if (const auto& vignette = profile.vignette; vignette && vignette->active) {
             const float strength = std::clamp(vignette->intensity, 0.0f, kStrongestVignette) * volume->weight;
             if (strength > effects.vignette.a) effects.vignette = vignette->color.WithAlpha(strength);

@@ -38,4 +38,15 @@ void PostVolume::OnDisable() {
     std::erase(Use<Graphics>().volumes, this);
 }
 
+PostProfile* PostVolume::OwnProfile() {
+    if (!instance && profile) {
+        instance = std::make_unique<PostProfile>();
+        instance->name = profile->name;
+        instance->vignette = profile->vignette;
+        instance->chromaticAberration = profile->chromaticAberration;
+        instance->depthOfField = profile->depthOfField;
+    }
+    return instance.get();
+}
+
 }  // namespace Tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/content/asset.h"
@@ -50,8 +51,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Its own copy of the profile, made on first use, which it applies from then on. Code that changes the
+    /// effects changes this, so that the shared profile and the next scene are left as they were.
+    PostProfile* OwnProfile();
+
+    /// What it applies: its own copy, or else the shared profile.
+    const PostProfile* AppliedProfile() const { return instance ? instance.get() : profile.Get(); }
+
     Ref<PostProfile> profile;
     float weight = 1;
+
+private:
+    std::unique_ptr<PostProfile> instance;
 };
 
 }  // namespace Tarnwick

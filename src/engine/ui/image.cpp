@@ -18,13 +18,14 @@ struct Painter {
     Rect area;
     Texture* texture;
     Color color;
+    Material* material = nullptr;
 
     Vec2 Point(Vec2 share) const { return rect.ToScreen(area.min + area.size * share); }
 
     void Quad(std::array<Vec2, 4> shares) const {
         std::array<DrawList::Corner, 4> corners;
         for (std::size_t i = 0; i < 4; ++i) corners[i] = {Point(shares[i]), shares[i], color};
-        list.AddQuad(corners, texture);
+        list.AddQuad(corners, texture, material);
     }
 
     void Box(Vec2 low, Vec2 high) const { Quad({low, {high.x, low.y}, high, {low.x, high.y}}); }
@@ -41,6 +42,7 @@ Vec2 Edge(float radians) {
 
 void Image::Describe(Type<Image>& type) {
     type.Field("sprite", &Image::sprite)
+        .Field("material", &Image::material)
         .Field("type", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("border", &Image::border)
@@ -83,7 +85,7 @@ void Image::Draw(DrawList& list, Color shown) {
         area = {area.min + (area.size - fitted) * rect.pivot, fitted};
     }
     if (type == ImageType::Filled) return DrawFilled(list, shown, area);
-    Painter{list, rect, area, sprite.Get(), shown}.Box(Vec2{0}, Vec2{1});
+    Painter{list, rect, area, sprite.Get(), shown, material.Get()}.Box(Vec2{0}, Vec2{1});
 }
 
 void Image::DrawSliced(DrawList& list, Color shown) {
@@ -118,7 +120,7 @@ void Image::DrawSliced(DrawList& list, Color shown) {
                 corners[i] = {
                     rect.ToScreen(area.min + area.size * Vec2{xs[x], ys[y]}), {us[x], vs[y]}, shown};
             }
-            list.AddQuad(corners, sprite.Get());
+            list.AddQuad(corners, sprite.Get(), material.Get());
         }
     }
 }
@@ -126,7 +128,7 @@ void Image::DrawSliced(DrawList& list, Color shown) {
 void Image::DrawFilled(DrawList& list, Color shown, Rect area) {
     const float amount = Clamp01(fillAmount);
     if (amount <= 0) return;
-    const Painter paint{list, Rectangle(), area, sprite.Get(), shown};
+    const Painter paint{list, Rectangle(), area, sprite.Get(), shown, material.Get()};
     const bool fromFar = fillOrigin == 1;
     switch (fillMethod) {
         case FillMethod::Horizontal:

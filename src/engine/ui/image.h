@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -41,6 +42,8 @@ public:
     float PreferredHeight() const override;
 
     Ref<Texture> sprite;
+    Ref<Material>
+        material;  ///< Draws the picture in place of the plain look; it sees the sprite as _MainTex.
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     Vec4 border{0};

@@ -16,7 +16,8 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterSoundTypes(types);
     types.Add<Flash>().Add<FlashSprite, Flash>();
     types.Add<SetTheme>().Add<ColorSettings>().Add<ColorSettingsUI>();
-    types.Add<ColorSettingsSpriteRenderer, ColorSettingsUI>();
+    types.Add<ColorSettingsUIImage, ColorSettingsUI>().Add<ColorSettingsUIText, ColorSettingsUI>();
+    types.Add<ColorSettingsSpriteRenderer, ColorSettingsUI>().Add<GradientMap_SetImage>();
     types.Add<PostProcessing_LowLife>().Add<DepthOfFieldToggle>();
     types.Add<BackgroudObject>().Add<BackgroundAsteroidManager>().Add<SetBackgroundTexture>();
     types.Add<Starfield>();

@@ -35,6 +35,15 @@ const char* const kScene = R"(
   scale: 2.5
   components: {ColorSettings: {materialObject: EnemyShipMaterial}}
   children: [{name: Model, components: {MeshRenderer: {mesh: models/enemy_small_fry.obj}}}]
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - name: Portrait
+      components:
+        RectTransform: {anchorMin: [0.25, 1], anchorMax: [0.25, 1], pivot: [0, 1], anchoredPosition: [0, -20],
+                        sizeDelta: [240, 240]}
+        Image: {sprite: art/pilots/olly.svg, material: ThemedGradientMap}
+        GradientMap_SetImage: {themeNum: CurrentThemeNum}
 )";
 
 class BackdropDrawing : public testing::Test {
@@ -73,7 +82,7 @@ TEST_F(BackdropDrawing, AHitFlashesTheShipThatWasHit) {
 TEST_F(BackdropDrawing, EachThemePaintsItsOwnSkyAndTheAsteroidsTakeItsColours) {
     // Open sky, clear of asteroids and the planet, near the top and the bottom.
     const Vec2 high{0.6f, 0.97f}, low{0.3f, 0.08f};
-    std::vector<Color> skies;
+    std::vector<Color> skies, portraits;
     for (int theme = 0; theme < 8; ++theme) {
         Open(theme);
         const ThemeObject& look = *world.GetAsset<ThemeData>("Themes").currentTheme;
@@ -85,6 +94,11 @@ TEST_F(BackdropDrawing, EachThemePaintsItsOwnSkyAndTheAsteroidsTakeItsColours) {
         EXPECT_LT(Apart(ColorAt(picture, low, 2), bottom), Apart(ColorAt(picture, low, 2), top));
         for (const Color other : skies) EXPECT_GT(Apart(ColorAt(picture, high, 2), other), 0.03f);
         skies.push_back(ColorAt(picture, high, 2));
+
+        // A picture of the interface takes the theme's row of the gradient map.
+        const Color portrait = ColorAt(picture, {0.3125f, 0.87f}, 2);
+        for (const Color other : portraits) EXPECT_GT(Apart(portrait, other), 0.03f);
+        portraits.push_back(portrait);
 
         // The captured backdrop, laid over the picture's corner, matches the sky that it was taken from.
         Texture* captured = world.GetAsset<TextureSO>("BackgroundTexture").image;

@@ -7,9 +7,10 @@
 namespace Tarnwick {
 namespace {
 
+/// The volume's own copy, so that what the effects do ends with the scene.
 PostProfile* ProfileOf(const Object& object) {
-    const PostVolume* volume = object.Get<PostVolume>();
-    PostProfile* profile = volume ? volume->profile.Get() : nullptr;
+    PostVolume* volume = object.Get<PostVolume>();
+    PostProfile* profile = volume ? volume->OwnProfile() : nullptr;
     if (!profile) Log::Error("VolumeProfile");
     return profile;
 }

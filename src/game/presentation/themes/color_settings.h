@@ -7,9 +7,13 @@
 namespace Tarnwick {
 
 class ColorData;
+class Image;
+class IntVariable;
 class MaterialData;
 class MeshRenderer;
+class Renderer;
 class SpriteRenderer;
+class Text;
 
 /// Gives every mesh below it the material that a shared asset names, so that a theme reaches it.
 class ColorSettings : public Component {
@@ -48,6 +52,30 @@ public:
 /// True if the two colours differ by more than rounding.
 bool ColorsDiffer(Color a, Color b);
 
+/// Colours the first image in its object or below, and keeps it in that colour whatever else paints it.
+class ColorSettingsUIImage : public ColorSettingsUI {
+public:
+    void OnStart() override;
+    void OnFrame() override;
+    void UpdateUIColor() override;
+
+    Ref<Image> image;
+};
+
+/// Colours the text on its object as it is made, starts and is enabled, and corrects it once more the first
+/// time that something else has changed it.
+class ColorSettingsUIText : public ColorSettingsUI {
+public:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void UpdateUIColor() override;
+
+    Ref<Text> text;
+    bool textColorSet = false;
+};
+
 /// Colours the first sprite in its object or below, once it starts and whenever it is told to.
 class ColorSettingsSpriteRenderer : public ColorSettingsUI {
 public:
@@ -55,6 +83,19 @@ public:
     void UpdateUIColor() override;
 
     Ref<SpriteRenderer> sprite;
+};
+
+/// Feeds an interface image's picture and the theme in force to its gradient-map material every frame.
+class GradientMap_SetImage : public Component {
+public:
+    static void Describe(Type<GradientMap_SetImage>& type);
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    Ref<Renderer> imageRenderer;
+    Ref<Image> image;
+    Ref<IntVariable> themeNum;
 };
 
 }  // namespace Tarnwick

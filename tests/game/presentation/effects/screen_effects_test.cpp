@@ -28,7 +28,7 @@ PostProfile:
 class ScreenEffectsTest : public testing::Test {
 protected:
     TestWorld world{ShippedContent({{"scenes/test.yaml", kScene}, {"assets/test.yaml", kAssets}})};
-    PostProfile& profile = world.GetAsset<PostProfile>("TestEffects");
+    PostProfile& profile = *world.Get<PostVolume>("Effects").OwnProfile();
     Vignette& vignette = *profile.vignette;
     ChromaticAberration& aberration = *profile.chromaticAberration;
     DepthOfField& focus = *profile.depthOfField;
@@ -93,6 +93,21 @@ TEST_F(ScreenEffectsTest, TheFocalLengthRampsOverGameTimeAndTheToggleSwitches) {
 
     toggle.TurnOff();
     EXPECT_FALSE(focus.active);
+}
+
+TEST_F(ScreenEffectsTest, WhatTheEffectsDoEndsWithTheScene) {
+    world.RunFrames();
+    world.Get<PostProcessing_LowLife>("Effects").TurnOn();
+    world.Get<DepthOfFieldToggle>("Effects").TurnOn();
+    world.RunSeconds(1);
+    const PostProfile& shared = world.GetAsset<PostProfile>("TestEffects");
+    EXPECT_FALSE(shared.vignette->active || shared.depthOfField->active);
+    EXPECT_EQ(shared.vignette->intensity, 0);
+
+    world.OpenScene("test");
+    world.RunFrames();
+    const PostProfile& fresh = *world.Get<PostVolume>("Effects").AppliedProfile();
+    EXPECT_FALSE(fresh.vignette->active || fresh.chromaticAberration->active || fresh.depthOfField->active);
 }
 
 TEST_F(ScreenEffectsTest, AMissingEffectIsReportedAndLeavesTheComponentIdle) {

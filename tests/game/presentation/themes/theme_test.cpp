@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/themes.h"
 #include "game/framework/stage/seed_data.h"
@@ -21,6 +23,18 @@ const char* const kScene = R"(
 - name: Pickup
   components: {ColorSettingsSpriteRenderer: {colorData: Collectables}}
   children: [{name: Glow, components: {SpriteRenderer: {sprite: art/effects/glow.svg}}}]
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - name: Bar
+      components: {ColorSettingsUIImage: {colorData: HudFill}}
+      children: [{name: Fill, components: {Image: {}}}]
+    - name: Label
+      components: {Text: {text: Wave 3, font: FontBold}, ColorSettingsUIText: {colorData: ColorMain}}
+    - name: Portrait
+      components:
+        Image: {sprite: art/pilots/olly.svg, material: ThemedGradientMap}
+        GradientMap_SetImage: {themeNum: CurrentThemeNum}
 )";
 
 ContentSource Scene() {
@@ -84,6 +98,52 @@ TEST(ColorSettingsUI, ASwappedColourGoesBackToTheOneItStartedWith) {
     EXPECT_EQ(glow.color, bound);
     EXPECT_TRUE(ColorsDiffer(kWhite, {1, 1, 1, 0.9999f}));
     EXPECT_FALSE(ColorsDiffer(kWhite, {1, 1, 1, 0.999999f}));
+}
+
+TEST(ColorSettingsUI, AnImageKeepsItsBoundColourAndATextIsCorrectedOnce) {
+    TestWorld world(Scene());
+    ThemeData& themes = world.GetAsset<ThemeData>("Themes");
+    themes.randomTheme->value = false;
+    world.RunFrames();
+    Image& fill = world.Get<Image>("Canvas/Bar/Fill");
+    Text& label = world.Get<Text>("Canvas/Label");
+    EXPECT_EQ(fill.color, themes.hudFill->color);
+    EXPECT_EQ(label.color, themes.colorMain->color);
+
+    // A new theme reaches the image within a frame, but the text only by its one correction.
+    themes.UpdateThemeNumber(4);
+    world.RunFrames();
+    EXPECT_EQ(fill.color, themes.hudFill->color);
+    EXPECT_EQ(label.color, themes.colorMain->color);
+    EXPECT_EQ(world.log.Count("text color changed"), 1);
+    themes.UpdateThemeNumber(6);
+    fill.SetColor(kWhite);
+    world.RunFrames();
+    EXPECT_EQ(fill.color, themes.hudFill->color);
+    EXPECT_NE(label.color, themes.colorMain->color);
+    world.At("Canvas/Label").SetActive(false);
+    world.At("Canvas/Label").SetActive(true);
+    EXPECT_EQ(label.color, themes.colorMain->color);
+
+    auto& binder = world.Get<ColorSettingsUIImage>("Canvas/Bar");
+    binder.ChangeColorData(&world.GetAsset<ColorData>("MenuButtonSelectedColor"));
+    world.RunFrames();
+    EXPECT_EQ(fill.color, world.GetAsset<ColorData>("MenuButtonSelectedColor").color);
+    binder.ResetColorData();
+    EXPECT_EQ(fill.color, themes.hudFill->color);
+}
+
+TEST(GradientMap_SetImage, FeedsThePictureAndTheThemeToTheMaterial) {
+    TestWorld world(Scene());
+    world.GetAsset<BoolVariable>("RandomTheme").value = false;
+    world.GetAsset<IntVariable>("CurrentThemeNum").value = 5;
+    world.RunFrames();
+    const Image& portrait = world.Get<Image>("Canvas/Portrait");
+    EXPECT_EQ(portrait.material->GetTexture("Image"), portrait.sprite.Get());
+    EXPECT_EQ(portrait.material->GetFloat("ThemeNumber"), 5);
+    world.GetAsset<ThemeData>("Themes").UpdateThemeNumber(2);
+    world.RunFrames();
+    EXPECT_EQ(portrait.material->GetFloat("ThemeNumber"), 2);
 }
 
 /// How far apart two colours look, roughly: 0 for the same, about 1.7 for black and white.
