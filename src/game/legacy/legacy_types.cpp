@@ -8,6 +8,7 @@
 #include "game/legacy/first_generation/player_old.h"
 #include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/prototypes/movement_prototypes.h"
+#include "game/legacy/prototypes/object_detection_old.h"
 #include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "game/legacy/second_generation/player_controller_new.h"
@@ -56,7 +57,9 @@ void RegisterLegacyTypes(TypeRegistry& types) {
         .Add<TurnNew>()
         .Add<TurnShipOld>()
         .Add<WeaponLaser, Weapon>()
-        .Add<biggieFakeBullet_temp, BaseBullet>();
+        .Add<biggieFakeBullet_temp, BaseBullet>()
+        .Add<biggieFakeLaser_temp, EnemyController>()
+        .Add<ObjectDetection_Old>();
 }
 
 }  // namespace Tarnwick

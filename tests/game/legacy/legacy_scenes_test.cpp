@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include "engine/animation/animator.h"
+#include "game/enemies/behaviour/target_list.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/rigid_body.h"
@@ -165,6 +167,18 @@ TEST(LegacyScenes, PrototypesFollowTheMouseAndTheOldWeaponsHurtWhatTheyMeet) {
     EXPECT_GT(glm::angle(scene.At("Turn New").Rotation() * glm::inverse(turnStart)), 0.1f);
     EXPECT_GT(glm::angle(scene.At("Turn Ship Old/Ship").LocalRotation() * glm::inverse(spinStart)), 0.1f);
     EXPECT_GT(glm::angle(scene.At("Movement Test/Ship").LocalRotation() * glm::inverse(testStart)), 0.1f);
+    // The big enemy, turned towards the middle, shoots as its distance check asks once the beam lines up:
+    // the laser plays, and the next waits ten seconds.
+    auto& biggie = scene.Get<biggieFakeLaser_temp>("Biggie");
+    biggie.Shoot();
+    EXPECT_EQ(scene.Get<Animator>("Biggie").CurrentState(), "Base Layer.Laser");
+    const double next = biggie.nextShootTime;
+    EXPECT_NEAR(next, Time().Now() + 10, 0.01);
+    scene.Play(1.2f);
+    biggie.Shoot();
+    EXPECT_EQ(biggie.nextShootTime, next);
+    EXPECT_TRUE(scene.At("Biggie/Direction/Laser").IsActive());
+    scene.Draw();
     scene.Key(SDL_SCANCODE_SPACE, false);
 }
 

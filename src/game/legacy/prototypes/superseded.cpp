@@ -1,5 +1,6 @@
 #include "game/legacy/prototypes/superseded.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -13,7 +14,9 @@
 #include "game/framework/global_game_variables.h"
 #include "game/framework/object_details.h"
 #include "game/framework/records/items.h"
+#include "game/enemies/behaviour/target_list.h"
 #include "game/framework/toolbox.h"
+#include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
 
 namespace Tarnwick {
@@ -144,6 +147,47 @@ void WeaponLaser::Laser(Vec3 start, Vec3 end) {
 
 void WeaponLaser::Damage(Object& obj) {
     if (TakeDamage* target = Damageable(obj, weaponOwner)) target->Damage(damage * Time().scale);
+}
+
+void biggieFakeLaser_temp::Describe(Type<biggieFakeLaser_temp>& type) {
+    type.Field("animator", &biggieFakeLaser_temp::animator, Required)
+        .Field("shootInterval", &biggieFakeLaser_temp::shootInterval)
+        .Field("laserAudio", &biggieFakeLaser_temp::laserAudio)
+        .Field("laserPreFire", &biggieFakeLaser_temp::laserPreFire, Required)
+        .Field("laser", &biggieFakeLaser_temp::laser, Required);
+}
+
+void biggieFakeLaser_temp::OnCreate() {
+    EnemyController::OnCreate();
+    laserPreFireOriginalPos = laserPreFire->LocalPosition();
+    laserOriginal = laser->LocalPosition();
+    laserPreFire->SetActive(false);
+    laser->SetActive(false);
+}
+
+void biggieFakeLaser_temp::OnEnable() {
+    EnemyController::OnEnable();
+    laserPreFire->SetLocalPosition(laserPreFireOriginalPos);
+    laserPreFire->SetLocalRotation(kNoRotation);
+    laser->SetLocalPosition(laserOriginal);
+    laser->SetLocalRotation(kNoRotation);
+    if (animator) animator->CrossFade("Base Layer.Laser Off", 0);
+    nextShootTime = 0;
+}
+
+void biggieFakeLaser_temp::Shoot() {
+    if (!targetList || targetList->targetPositions.empty() || !targetList->targetPositions[0] ||
+        targetList->distances.empty())
+        return;
+    const Object& facing = objectDirection ? *objectDirection : Owner();
+    const float a = AngleBetween(targetList->targetPositions[0]->Value - Owner().Position(), facing.Up());
+    const float d = targetList->distances[0];
+    const double now = Time().Now();
+    if (a < 75 && d < 60 && now > nextShootTime) {
+        if (animator) animator->Play("Base Layer.Laser");
+        if (laserAudio) laserAudio->PlaySingle(Owner());
+        nextShootTime = now + shootInterval;
+    }
 }
 
 void biggieFakeBullet_temp::Describe([[maybe_unused]] Type<biggieFakeBullet_temp>& type) {}

@@ -7,10 +7,12 @@
 #include "engine/physics/physics.h"
 #include "game/combat/bullets/base_bullet.h"
 #include "game/combat/weapons/weapon.h"
+#include "game/enemies/behaviour/enemy_controller.h"
 #include "game/presentation/audio/audio_object.h"
 
 namespace Tarnwick {
 
+class Animator;
 class LineRenderer;
 class Material;
 class TurnShipNoPhys;
@@ -58,6 +60,28 @@ private:
     void SetLaserSize(float size, Material* material);
 
     std::unique_ptr<AudioObject> ownSound;
+};
+
+/// A stand-in for the big laser enemy: its shot plays a laser animation and a sound, at most every ten
+/// seconds.
+class biggieFakeLaser_temp : public EnemyController {
+public:
+    static void Describe(Type<biggieFakeLaser_temp>& type);
+
+    void OnCreate() override;
+    void OnStart() override { EnemyController::OnStart(); }
+    void OnEnable() override;
+    void OnFrame() override { EnemyController::OnFrame(); }
+    void Shoot() override;
+
+    Ref<Animator> animator;
+    double nextShootTime = 5;
+    float shootInterval = 10;
+    Ref<AudioObject> laserAudio;
+    Ref<Object> laserPreFire;
+    Ref<Object> laser;
+    Vec3 laserPreFireOriginalPos = kZero;
+    Vec3 laserOriginal = kZero;
 };
 
 /// The damage volume of the big enemy's animated laser: it hurts whatever damageable thing stays inside.
