@@ -1,16 +1,16 @@
 #include <SDL.h>
 
 #include "engine/animation/animator.h"
-#include "game/enemies/behaviour/target_list.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/rigid_body.h"
-#include "game/legacy/first_generation/enemy_prototype.h"
-#include "game/legacy/first_generation/game_manager_old.h"
 #include "game/combat/energy/energy.h"
+#include "game/enemies/behaviour/target_list.h"
 #include "game/framework/pools.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
+#include "game/legacy/first_generation/enemy_prototype.h"
+#include "game/legacy/first_generation/game_manager_old.h"
 #include "game/legacy/first_generation/player_old.h"
 #include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
@@ -91,7 +91,8 @@ TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
     // They keep firing once they have been readied.
     double lastShot = 0;
     for (const char* enemy : {"Enemy A", "Enemy B", "Enemy C"})
-        lastShot = std::max(lastShot, scene.Get<EnemyPrototype>(fmt::format("Enemy Group/{}", enemy)).nextShot);
+        lastShot =
+            std::max(lastShot, scene.Get<EnemyPrototype>(fmt::format("Enemy Group/{}", enemy)).nextShot);
     EXPECT_GT(lastShot, 0.8);
     for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
 }

@@ -248,7 +248,8 @@ void PlayerControllerOld01::OnFrame() {
     }
     const Vec3 p = target->LocalPosition();
     currentThrust = {std::clamp(ApplyDrag(currentThrust.x + p.x), -thrustMax, thrustMax),
-                     std::clamp(ApplyDrag(currentThrust.y + p.y), -thrustMax, thrustMax), currentThrust.z + p.z};
+                     std::clamp(ApplyDrag(currentThrust.y + p.y), -thrustMax, thrustMax),
+                     currentThrust.z + p.z};
     target->SetLocalPosition(currentThrust);
     Owner().SetPosition(ShareTowards(Owner().Position(), target->Position(), 2 * Time().Delta()));
 }

@@ -82,7 +82,9 @@ public:
     bool thrusting = false;
 
 private:
-    float CalculateSpeed() const { return calcPosSpeed < maxAcceleration ? calcPosSpeed + acceleration : maxAcceleration; }
+    float CalculateSpeed() const {
+        return calcPosSpeed < maxAcceleration ? calcPosSpeed + acceleration : maxAcceleration;
+    }
     static float CalculateDrag() { return 0; }
 };
 

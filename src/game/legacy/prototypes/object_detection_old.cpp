@@ -55,7 +55,8 @@ void ObjectDetection_Old::OnStep() {
          distanceForwardRight, hitGameObjectForwardRight, timeCollidingForwardRight, false},
     };
     for (const Ahead& sweep : sweeps) {
-        if (const auto hit = physics.SphereCast(origin, sweep.radius, sweep.direction, sweep.range, layerMaskFront)) {
+        if (const auto hit =
+                physics.SphereCast(origin, sweep.radius, sweep.direction, sweep.range, layerMaskFront)) {
             OnHitForward(*hit, sweep.hit, sweep.distance, sweep.object, sweep.ramp, sweep.checkPlayer);
         } else {
             sweep.ramp = 0;

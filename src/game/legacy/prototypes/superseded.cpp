@@ -11,10 +11,10 @@
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy.h"
 #include "game/combat/movement/turn_ship_no_phys.h"
+#include "game/enemies/behaviour/target_list.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/object_details.h"
 #include "game/framework/records/items.h"
-#include "game/enemies/behaviour/target_list.h"
 #include "game/framework/toolbox.h"
 #include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
@@ -133,7 +133,8 @@ void WeaponLaser::FireWeapon() {
             }
         }
         Laser(s, e);
-        tileAmount = {Toolbox::RemapValues(glm::length(e - s), 0, maxDistance, minTileAmount, maxTileAmount), 1};
+        tileAmount = {Toolbox::RemapValues(glm::length(e - s), 0, maxDistance, minTileAmount, maxTileAmount),
+                      1};
     }
 }
 

@@ -40,7 +40,8 @@ Object* TestZoneManager::MakeBounds(std::string name, Vec3 pos) {
     Object& marker = TheWorld().CreateObject(std::move(name));
     // Cameras count as live only once enabled, after every creation hook of the scene.
     Camera* main = Camera::Main();
-    if (Object* camera = main ? &main->Owner() : TheWorld().FindWithTag("MainCamera")) marker.SetParent(camera, true);
+    if (Object* camera = main ? &main->Owner() : TheWorld().FindWithTag("MainCamera"))
+        marker.SetParent(camera, true);
     marker.SetPosition(pos);
     return &marker;
 }
@@ -82,7 +83,8 @@ void TestZoneCube::UpdatePosition() {
 }
 
 void TestEventScriptableObject::Describe(Type<TestEventScriptableObject>& type) {
-    type.Field("testEvent", &TestEventScriptableObject::testEvent).Operation("Raise", &TestEventScriptableObject::Raise);
+    type.Field("testEvent", &TestEventScriptableObject::testEvent)
+        .Operation("Raise", &TestEventScriptableObject::Raise);
 }
 
 void TestEvent::Describe(Type<TestEvent>& type) {

@@ -1,7 +1,6 @@
 #include "game/legacy/utility/spare.h"
 
 #include <charconv>
-#include <regex>
 
 #include "engine/content/asset.h"
 #include "engine/content/content.h"
@@ -15,19 +14,7 @@
 
 namespace Tarnwick {
 
-const std::string CSVReader::SPLIT_RE = R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))";
-const std::string CSVReader::LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
-
 namespace {
-
-std::vector<std::string> Split(const std::string& text, const std::regex& pattern) {
-    std::vector<std::string> parts;
-    std::sregex_token_iterator it(text.begin(), text.end(), pattern, -1);
-    for (; it != std::sregex_token_iterator(); ++it) parts.push_back(*it);
-    // A separator at the very end leaves an empty last part.
-    if (!text.empty() && std::regex_search(text.end() - 1, text.end(), pattern)) parts.emplace_back();
-    return parts;
-}
 
 CSVReader::Value Convert(std::string value) {
     while (!value.empty() && value.front() == CSVReader::TRIM_CHARS) value.erase(value.begin());
@@ -35,15 +22,46 @@ CSVReader::Value Convert(std::string value) {
     std::erase(value, '\\');
     int whole = 0;
     const char* end = value.data() + value.size();
-    if (auto [at, error] = std::from_chars(value.data(), end, whole); error == std::errc() && at == end && !value.empty())
+    if (auto [at, error] = std::from_chars(value.data(), end, whole);
+        error == std::errc() && at == end && !value.empty())
         return whole;
     float number = 0;
-    if (auto [at, error] = std::from_chars(value.data(), end, number); error == std::errc() && at == end && !value.empty())
+    if (auto [at, error] = std::from_chars(value.data(), end, number);
+        error == std::errc() && at == end && !value.empty())
         return number;
     return value;
 }
 
 }  // namespace
+
+std::vector<std::string> CSVReader::SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ',') continue;
+        const auto quotesAfter = std::count(line.begin() + static_cast<std::ptrdiff_t>(i), line.end(), '"');
+        if (quotesAfter % 2 != 0) continue;
+        fields.push_back(line.substr(start, i - start));
+        start = i + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::vector<std::string> CSVReader::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((c == '\r' && next == '\n') || (c == '\n' && next == '\r')) ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
 
 std::vector<CSVReader::Row> CSVReader::Read(const std::string& file) {
     const auto* asset = TheWorld().GetContent().OpenFile<TextAsset>(file);
@@ -55,17 +73,16 @@ std::vector<CSVReader::Row> CSVReader::Read(const std::string& file) {
 }
 
 std::vector<CSVReader::Row> CSVReader::Parse(const std::string& text) {
-    static const std::regex split(SPLIT_RE);
-    static const std::regex lineSplit(LINE_SPLIT_RE);
     std::vector<Row> rows;
-    const std::vector<std::string> lines = Split(text, lineSplit);
+    const std::vector<std::string> lines = SplitLines(text);
     if (lines.size() <= 1) return rows;
-    const std::vector<std::string> header = Split(lines[0], split);
+    const std::vector<std::string> header = SplitFields(lines[0]);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> values = Split(lines[i], split);
+        const std::vector<std::string> values = SplitFields(lines[i]);
         if (values.empty() || values[0].empty()) continue;
         Row& row = rows.emplace_back();
-        for (std::size_t j = 0; j < header.size() && j < values.size(); ++j) row[header[j]] = Convert(values[j]);
+        for (std::size_t j = 0; j < header.size() && j < values.size(); ++j)
+            row[header[j]] = Convert(values[j]);
     }
     return rows;
 }
@@ -212,7 +229,8 @@ void Loader::Describe(Type<Loader>& type) {
 }
 
 void AnimationRectTransformPosition::Describe(Type<AnimationRectTransformPosition>& type) {
-    type.Field("start", &AnimationRectTransformPosition::start).Field("end", &AnimationRectTransformPosition::end);
+    type.Field("start", &AnimationRectTransformPosition::start)
+        .Field("end", &AnimationRectTransformPosition::end);
 }
 
 }  // namespace Tarnwick

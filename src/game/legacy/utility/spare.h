@@ -20,9 +20,13 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Row = std::map<std::string, Value>;
 
-    /// A comma that is followed by an even number of double quotes up to the end of the line.
-    static const std::string SPLIT_RE;
-    static const std::string LINE_SPLIT_RE;
+    /// A field ends at a comma that is followed by an even number of double quotes up to the end of the
+    /// line, so that commas inside quoted fields do not split.
+    static std::vector<std::string> SplitFields(const std::string& line);
+
+    /// A line ends at CR LF, LF CR, LF or CR, tried in that order.
+    static std::vector<std::string> SplitLines(const std::string& text);
+
     static constexpr char TRIM_CHARS = '"';
 
     static std::vector<Row> Read(const std::string& file);
@@ -73,7 +77,9 @@ public:
 private:
     Routine Arrange();
     Routine Place();
-    static void SetPosition(Vec2 start, GameObjectAttributes& entry) { entry.position = {start.x, start.y, 0}; }
+    static void SetPosition(Vec2 start, GameObjectAttributes& entry) {
+        entry.position = {start.x, start.y, 0};
+    }
 };
 
 /// A line through the positions of a list of objects, drawn a little in front of them.
