@@ -1,6 +1,8 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "game/legacy/first_generation/camera_controller.h"
 #include "game/legacy/first_generation/game_manager_old.h"
 #include "game/legacy/first_generation/player_old.h"
@@ -253,6 +255,78 @@ TEST(PlayerEnergyOld, AtZeroEndsTheGameOnceAndLowEnergyMufflesTheSound) {
     EXPECT_EQ(world.log.Count("End game"), 1);
     EXPECT_FALSE(world.At("Player").IsActive());
     EXPECT_EQ(manager.lowPass[1]->cutoffFrequency, 5000);
+}
+
+TEST(CameraController, ArrangesNineCamerasAroundTheMainOneForTheScreenWrap) {
+    TestWorld world = World(R"(
+- {name: Bounds Top Left, position: [-40, 30, 0]}
+- {name: Bounds Bottom Right, position: [40, -30, 0]}
+- {name: Bounds Background Top Left, position: [-120, 90, 0]}
+- {name: Bounds Background Bottom Right, position: [120, -90, 0]}
+- name: GameManager
+  components: {GameManagerOld: {}}
+- name: Main Camera
+  tag: MainCamera
+  position: [5, 0, -30]
+  components: {Camera: {}}
+- name: CameraController
+  components: {CameraController: {loopCameras: [C0, C1, C2, C3, C4, C5, C6, C7, C8]}}
+  children:
+    - {name: C0, components: {Camera: {enabled: false}}}
+    - {name: C1, components: {Camera: {enabled: false}}}
+    - {name: C2, components: {Camera: {enabled: false}}}
+    - {name: C3, components: {Camera: {enabled: false}}}
+    - {name: C4, components: {Camera: {enabled: false}}}
+    - {name: C5, components: {Camera: {enabled: false}}}
+    - {name: C6, components: {Camera: {enabled: false}}}
+    - {name: C7, components: {Camera: {enabled: false}}}
+    - {name: C8, components: {Camera: {enabled: false}}}
+)");
+    world.RunFrames();
+    auto& manager = world.Get<GameManagerOld>("GameManager");
+    EXPECT_EQ(manager.stageWidth, 80);
+    EXPECT_EQ(manager.stageHeight, 60);
+    EXPECT_EQ(manager.stageBoundsBG, (std::array<float, 4>{-120, 120, 90, -90}));
+    const std::array<Vec3, 9> expected{Vec3{-75, 60, -30}, Vec3{5, 60, -30},   Vec3{85, 60, -30},
+                                       Vec3{-75, 0, -30},  Vec3{85, 0, -30},   Vec3{-75, -60, -30},
+                                       Vec3{5, -60, -30},  Vec3{85, -60, -30}, Vec3{5, 0, -30}};
+    for (int i = 0; i < 9; ++i) {
+        const Camera* camera = CameraController::cameras()[i];
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->Owner().Position(), expected[i]) << i;
+    }
+}
+
+TEST(PlayerControllerOldOld, FiresFasterWhileFireIsHeldAndStartsOverOnRelease) {
+    TestWorld world = World(fmt::format("{}{}", kPools, R"(
+- {name: Input Direction}
+- name: Ship
+  tag: Player
+  components:
+    RigidBody: {mass: 1}
+    PlayerControllerOldOld: {ship: Model, bulletSpawn: Model, ROFBase: 2, ROFIncrease: 0.5, ROFMax: 1}
+  children: [{name: Model}]
+)"));
+    auto& ship = world.Get<PlayerControllerOldOld>("Ship");
+    Use<Input>().Feed(Key::J, true);
+    std::vector<double> shots;
+    double last = 0;
+    world.RunUntil(
+        [&] {
+            if (ship.nextShot != last) {
+                last = ship.nextShot;
+                shots.push_back(Time().Now());
+            }
+            return shots.size() >= 5;
+        },
+        8);
+    ASSERT_EQ(shots.size(), 5u);
+    for (const auto& [i, interval] : {std::pair{1, 2.0}, {2, 1.5}, {3, 1.0}, {4, 1.0}})
+        EXPECT_NEAR(shots[i] - shots[i - 1], interval, 0.02) << i;
+    Use<Input>().Feed(Key::J, false);
+    world.RunFrames(2);
+    EXPECT_EQ(ship.curROF, 2);
+    EXPECT_TRUE(ship.firstShot);
 }
 
 }  // namespace
