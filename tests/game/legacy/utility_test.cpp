@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/legacy/prototypes/movement_prototypes.h"
 #include "game/legacy/test/test_zone.h"
+#include "game/legacy/utility/input_manager.h"
 #include "game/legacy/utility/spare.h"
 #include "support/test_world.h"
 
@@ -149,6 +150,54 @@ TEST(MovementPrototypes, TurnTowardsTheSideOfTheTargetAndWrapTheSpin) {
     turner.SetAngle(90);
     EXPECT_GT(turner.angle, 0);
     EXPECT_LT(turner.angle, 90);
+}
+
+struct Receiver : InputManager::IUIActions {
+    void OnJoystick(const InputActionContext& context) override { sticks.push_back(context.value); }
+    void OnFire1(const InputActionContext& context) override { fires.push_back(context.phase); }
+    std::vector<Vec2> sticks;
+    std::vector<InputActionContext::Phase> fires;
+};
+
+TEST(InputManager, ReportsTheStickAndTheButtonToItsReceiverWhileEnabled) {
+    TestWorld world(ShippedContent());
+    InputManager manager;
+    EXPECT_EQ(manager.Actions().size(), 2u);
+    EXPECT_TRUE(manager.Contains(manager.UI().Fire1()));
+    EXPECT_EQ(manager.GamePadScheme().bindingGroup, "GamePad");
+    EXPECT_EQ(manager.GamePadScheme().devices, std::vector<std::string>{"<Gamepad>"});
+
+    Receiver first;
+    Receiver second;
+    manager.UI().SetCallbacks(&first);
+    manager.UI().SetCallbacks(&second);
+    Input& input = Use<Input>();
+    const auto frame = [&] {
+        world.RunFrames();
+        manager.asset->Update(input);
+    };
+    input.FeedPad(Control::PadSouth, 1);
+    frame();
+    EXPECT_TRUE(second.fires.empty());  // Not yet enabled.
+
+    manager.UI().Enable();
+    EXPECT_TRUE(manager.UI().enabled());
+    frame();
+    input.FeedPad(Control::PadSouth, 0);
+    input.FeedPadStick({0, 1});
+    frame();
+    EXPECT_TRUE(first.fires.empty());
+    using Phase = InputActionContext::Phase;
+    EXPECT_EQ(second.fires, (std::vector{Phase::Started, Phase::Performed, Phase::Canceled}));
+    ASSERT_FALSE(second.sticks.empty());
+    EXPECT_NEAR(second.sticks.back().y, 1, 0.01);
+
+    manager.UI().SetCallbacks(nullptr);
+    input.FeedPadStick({0, 0});
+    frame();
+    EXPECT_EQ(second.sticks.size(), 2u);
+    manager.Dispose();
+    EXPECT_FALSE(manager.asset);
 }
 
 }  // namespace
