@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
 #include "game/combat/energy/energy.h"
 #include "game/enemies/behaviour/target_list.h"
 #include "game/framework/pools.h"
@@ -12,6 +13,7 @@
 #include "game/legacy/first_generation/enemy_prototype.h"
 #include "game/legacy/first_generation/game_manager_old.h"
 #include "game/legacy/first_generation/player_old.h"
+#include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "support/drawn_world.h"
@@ -95,6 +97,17 @@ TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
             std::max(lastShot, scene.Get<EnemyPrototype>(fmt::format("Enemy Group/{}", enemy)).nextShot);
     EXPECT_GT(lastShot, 0.8);
     for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
+
+    // The number keys pick the teaser lightings: 6 is theme 5.
+    scene.Key(SDL_SCANCODE_6, true);
+    scene.Play(0.1f);
+    scene.Draw();
+    EXPECT_EQ(scene.Get<TeaserManager>("GameManager").activeTheme, 5);
+    const Color ship = scene.GetAsset<Material>("OldPlayerShip").GetColor("_BaseColor");
+    EXPECT_NEAR(ship.r, 0xe0 / 255.0f, 0.01);
+    EXPECT_NEAR(ship.g, 1, 0.01);
+    EXPECT_NEAR(ship.b, 0xd0 / 255.0f, 0.01);
+    scene.Key(SDL_SCANCODE_6, false);
 }
 
 TEST(LegacyScenes, SecondGenerationShipSteersAndFiresAndTheEnemiesHuntIt) {
