@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/framework/variables.h"
 #include "game/legacy/first_generation/camera_controller.h"
 #include "game/legacy/first_generation/game_manager_old.h"
 #include "game/legacy/first_generation/player_old.h"
@@ -327,6 +328,43 @@ TEST(PlayerControllerOldOld, FiresFasterWhileFireIsHeldAndStartsOverOnRelease) {
     world.RunFrames(2);
     EXPECT_EQ(ship.curROF, 2);
     EXPECT_TRUE(ship.firstShot);
+}
+
+TEST(Overheat, HeatsUpWithShotsAndShedsItAfterTheDelay) {
+    TestWorld world = World(R"(
+- name: Gun
+  components:
+    Overheat:
+      global: Globals
+      rechargeRate: {Value: 2}
+      maxHeat: {Value: 1}
+      currentHeat: {Value: 0}
+      shouldRecharge: {}
+      rechargeDelay: {Value: 0.5}
+)");
+    auto& heat = world.Get<Overheat>("Gun");
+    world.RunFrames();
+    heat.AddHeat(0.6f);
+    heat.Delay();
+    EXPECT_FLOAT_EQ(heat.currentHeat->Value, 0.6f);
+    heat.AddHeat(0.6f);
+    EXPECT_FLOAT_EQ(heat.currentHeat->Value, 1.2f);
+    // At the top, a shot overheats the gun instead of heating it further.
+    heat.AddHeat(0.6f);
+    EXPECT_TRUE(heat.overheating);
+    EXPECT_FLOAT_EQ(heat.currentHeat->Value, 1.2f);
+
+    world.RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(heat.currentHeat->Value, 1.2f);
+    EXPECT_FALSE(heat.recharging);
+    world.RunSeconds(0.3f);
+    EXPECT_TRUE(heat.recharging);
+    EXPECT_LT(heat.currentHeat->Value, 1);
+    EXPECT_FALSE(heat.overheating);
+    world.RunSeconds(1);
+    EXPECT_EQ(heat.currentHeat->Value, 0);
+    EXPECT_FALSE(heat.shouldRecharge->value);
+    EXPECT_FALSE(heat.recharging);
 }
 
 }  // namespace
