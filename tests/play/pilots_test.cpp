@@ -20,6 +20,7 @@
 #include "game/framework/pools.h"
 #include "game/framework/records/loadout.h"
 #include "game/framework/variables.h"
+#include "game/presentation/audio/audio_object.h"
 #include "play/autopilot.h"
 
 namespace Tarnwick {
@@ -242,6 +243,124 @@ TEST(Pilots, OllysOctominesHuntAndKillEnemiesAndSpareThePlayer) {
     EXPECT_FALSE(round.global.PlayerIsDead->value);
     EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
 }
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+TEST(HazardMines, ComeFromTheSecondWaveHuntTheShipBeepAndBurst) {
+    PilotRound round(Pilot::Xander);
+    Autopilot autopilot(round.game);
+    round.game.pilot = [&](PlayWorld&) { autopilot.Fly(); };
+    const auto& wave = round.game.GetAsset<IntVariable>("WaveNumber");
+    auto& mines = round.game.GetAsset<GameObjectPool>("ProxyMinePool");
+    const auto liveMine = [&]() -> ProxyMineController* {
+        for (Object* mine : mines.spawnedObjs) {
+            if (mine->IsActive()) return mine->Get<ProxyMineController>();
+        }
+        return nullptr;
+    };
+    int minesInFirstWave = 0;
+    ASSERT_TRUE(round.game.PlayUntil(
+        [&] {
+            minesInFirstWave += wave.value < 2 && liveMine();
+            return wave.value >= 2;
+        },
+        240))
+        << "wave " << wave.value;
+    EXPECT_EQ(minesInFirstWave, 0);
+
+    ASSERT_TRUE(round.game.PlayUntil([&] { return liveMine() != nullptr; }, 20)) << "a mine in wave 2";
+    ProxyMineController& mine = *liveMine();
+    int& follows = round.Count("MineFollowsPlayer");
+    // Fly at it, and wait there.
+    bool beeped = false;
+    float closest = 100;
+    round.game.pilot = [&](PlayWorld& game) {
+        if (mine.Owner().IsActive())
+            closest = std::min(closest, glm::length(mine.Owner().Position() - round.Ship().Position()));
+        const Vec3 offset = mine.Owner().Position() - round.Ship().Position();
+        const bool far = glm::length(offset) > 6;
+        game.Pad().Stick(far ? Vec2{Normalised(offset)} : Vec2{0});
+        game.Pad().RightTrigger(far ? 0.6f : 0);
+        game.Pad().West(false);
+        beeped |= mine.proxyMineBeepAudio && mine.proxyMineBeepAudio->IsPlaying();
+    };
+    EXPECT_TRUE(round.game.PlayUntil([&] { return !mine.Owner().IsActive(); }, 30));
+    EXPECT_GT(follows, 0) << "it took up the hunt";
+    EXPECT_TRUE(beeped);
+    int bursts = 0;
+    for (Object* burst : round.game.GetAsset<GameObjectPool>("MineExplosionPool").spawnedObjs)
+        bursts += burst->IsActive();
+    EXPECT_GT(bursts, 0);
+    EXPECT_LT(closest, 2.5f) << "it ran into the ship";
+    EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+bool Finite(Vec3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+/// Every weapon and every ship, for one pilot: a short fight against a few small fry, the ability used in
+/// it, with nothing going wrong.
+class Loadouts : public testing::TestWithParam<Pilot> {};
+
+TEST_P(Loadouts, EachWeaponAndShipFightsWithTheAbility) {
+    for (int weapon = 0; weapon < 5; ++weapon) {
+        for (int ship = 0; ship < 5; ++ship) {
+            SCOPED_TRACE(fmt::format("weapon {}, ship {}", weapon, ship));
+            PlayWorld game({.seed = 3 + weapon * 5 + ship});
+            ChooseLoadout(game, static_cast<int>(GetParam()), weapon, ship);
+            game.Pad();
+            game.Play(1.1f);
+            const GlobalGameVariables& global = GlobalGameVariables::Instance();
+            ASSERT_TRUE(global.PlayerTransform);
+            Object& body = *global.PlayerTransform->Parent();
+            for (const Vec3 offset : {Vec3{6, 4, 0}, Vec3{-5, 6, 0}, Vec3{2, -7, 0}}) {
+                Object* enemy = game.GetAsset<GameObjectPool>("SmallFryPool")
+                                    .GetNextInactivePooledObject(body.Position() + offset, kNoRotation);
+                ASSERT_TRUE(enemy);
+                enemy->Get<IOnObjectSpawn>()->OnObjectSpawn();
+            }
+            Autopilot autopilot(game);
+            int broken = 0;
+            game.pilot = [&](PlayWorld&) {
+                autopilot.Fly();
+                const auto* rb = body.Get<RigidBody>();
+                broken += !Finite(body.Position()) || !Finite(rb->velocity) ||
+                          !std::isfinite(body.Get<Energy>()->currentEnergy) ||
+                          !std::isfinite(game.clock.scale);
+            };
+            game.Play(0.8f);
+            game.Pad().East(true);  // the ability, whatever the autopilot thinks
+            game.Frame();
+            game.Pad().East(false);
+            const auto state = body.Get<AbilityController>()->state;
+            EXPECT_NE(state, AbilityController::AbilityState::ready) << "the ability went off";
+            game.Play(2);
+            EXPECT_EQ(broken, 0) << "a value that is not a number";
+            EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+        }
+    }
+}
+
+std::string PilotName(const testing::TestParamInfo<Pilot>& info) {
+    constexpr std::array names{"Xander", "Roscoe", "Sasha", "Olly", "Gertie"};
+    return names[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Pilots, Loadouts,
+                         testing::Values(Pilot::Xander, Pilot::Roscoe, Pilot::Sasha, Pilot::Olly,
+                                         Pilot::Gertie),
+                         PilotName);
 
 }  // namespace
 }  // namespace Tarnwick
