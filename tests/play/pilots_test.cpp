@@ -364,3 +364,53 @@ INSTANTIATE_TEST_SUITE_P(Pilots, Loadouts,
 
 }  // namespace
 }  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+/// How much of the middle of the picture, where the ship is, changed between two pictures.
+float ChangeNearTheShip(const Bitmap& before, const Bitmap& after) {
+    int changed = 0, all = 0;
+    for (int y = before.size.y / 4; y < before.size.y * 3 / 4; y += 2) {
+        for (int x = before.size.x / 4; x < before.size.x * 3 / 4; x += 2) {
+            const Rgba a = before.At(x, y), b = after.At(x, y);
+            const int difference = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            changed += difference > 60;
+            ++all;
+        }
+    }
+    return static_cast<float>(changed) / static_cast<float>(all);
+}
+
+// Set TARNWICK_TEST_PICTURES to keep the pictures.
+TEST(GameLook, EachPilotsAbilityShowsInPlay) {
+    struct Case {
+        Pilot pilot;
+        const char* name;
+        float after;  ///< Seconds from the press to the picture.
+    };
+    for (const Case& each : {Case{Pilot::Xander, "shield", 0.4f}, Case{Pilot::Roscoe, "focus", 1.2f},
+                             Case{Pilot::Sasha, "blink", 0.2f}, Case{Pilot::Olly, "octomines", 0.45f},
+                             Case{Pilot::Gertie, "charge", 0.15f}}) {
+        SCOPED_TRACE(each.name);
+        PilotRound round(each.pilot, true);
+        round.Enemy({7, 6, 0});
+        round.Enemy({-6, 5, 0});
+        round.Enemy({0.5f, 9, 0});
+        round.game.Play(0.3f);
+        const Bitmap before = round.game.Screenshot(fmt::format("ability_{}_before", each.name));
+        round.PressAbility();
+        EXPECT_NE(round.Controller().state, AbilityController::AbilityState::ready);
+        if (each.pilot == Pilot::Roscoe) {  // a turn under way leaves a trail of afterimages
+            round.game.Pad().RightTrigger(1);
+            round.game.Pad().Stick({1, 0});
+        }
+        round.game.Play(each.after);
+        const Bitmap after = round.game.Screenshot(fmt::format("ability_{}", each.name));
+        EXPECT_GT(ChangeNearTheShip(before, after), 0.01f);
+        EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick
