@@ -27,7 +27,7 @@ TEST(DocsPictures, DISABLED_LoadoutDebug) {
 
 // Each seed gives the round its own look.
 TEST(DocsPictures, DISABLED_Play) {
-    for (const auto& [seed, seconds] : {std::pair{2, 13.0f}, {3, 6.0f}, {5, 13.0f}}) {
+    for (const auto& [seed, seconds] : {std::pair{2, 13.0f}, {3, 10.0f}, {5, 13.0f}}) {
         PlayWorld game({.seed = seed, .drawn = true});
         Autopilot autopilot(game);
         game.Play(seconds);
