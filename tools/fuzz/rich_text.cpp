@@ -4,6 +4,7 @@
 
 #include "app/all_types.h"
 #include "app/content_check.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"

@@ -1,0 +1,91 @@
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/storage.h"
+#include "game/enemies/missions/objective_data.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/save/game_data_handler.h"
+#include "game/framework/save/save_format.h"
+#include "game/framework/save/save_system_manager.h"
+#include "game/framework/save/stats_manager.h"
+#include "support/test_world.h"
+
+namespace Tarnwick {
+
+// A save that was edited by hand, or by a tool, holds values that play never makes. The game reads it,
+// plays a round with it and writes it back in a form that it can read again.
+TEST(SaveFile, AbsurdValuesAreSurvived) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"lastSelectedWeaponInt", "-1"},
+        {"lastSelectedCharacterInt", "2147483647"},
+        {"lastSelectedShipInt", "-9000000000"},
+        {"stardustCollected", "-5"},
+        {"stardustCollected", "99999999999999999999"},
+        {"stardustCollectedAllTime", "-2147483648"},
+        {"highscore", "2147483647"},
+        {"timePlayed", "-1e30"},
+        {"timePlayed", "3.4e38"},
+        {"enemyKills_total", "2147483647"},
+        {"enemyKills_smallFry", "2147483647"},
+        {"enemyKills_total_energyCritical", "-2147483648"},
+        {"waves_completed", "2147483647"},
+        {"defeatSmallFriesCount", "0"},
+        {"defeatEnemiesCount", "-1"},
+        {"collectTotalStardustNeeded", "-2147483648"},
+        {"objectiveCurrentCountInt", "2147483647"},
+        {"objectiveCurrentCountInt", "-2147483648"},
+        {"objectiveCurrentCountFloat", "3.4e38"},
+        {"objectiveCurrentCountFloat", "-3.4e38"},
+        {"missionRecords", R"([{"testFloat": -1e-45, "testInt": 1e10}])"},
+    };
+    for (const auto& [member, value] : cases) {
+        SCOPED_TRACE(member + ": " + value);
+        TestWorld world(ShippedContent({{"scenes/title.yaml", "- template: save_system"},
+                                        {"scenes/round.yaml", R"(
+- template: missions/mission_manager
+- name: Stats
+  components: {StatsManager: {}}
+)"}}));
+        // Every objective of every mission holds the value, or the member does.
+        Json save = ParseJsonObject(ToJson(GameData{}));
+        const Json number = Json::parse(value);
+        if (member.starts_with("objectiveCurrentCount")) {
+            for (const ObjectiveData* objective : world.GetContent().FindAll<ObjectiveData>()) {
+                save[member]["keys"].push_back(objective->id);
+                save[member]["values"].push_back(number);
+            }
+        } else {
+            save[member] = number;
+        }
+        WriteFileAtomically(Use<Storage>().DataFolder() / "save.json", save.dump(4));
+
+        ASSERT_TRUE(world.OpenScene("title"));
+        world.RunFrames();
+        SaveSystemManager::instance->LoadGame();
+        GameData& data = GameDataHandler::Instance().gameData;
+        ASSERT_EQ(world.log.Count("Error occured"), 0);
+        data.tutorialComplete = true;
+
+        GlobalGameVariables::Instance().gameHasStarted = true;
+        ASSERT_TRUE(world.OpenScene("round"));
+        for (int frame = 0; frame < 3; ++frame) {
+            for (GameEvent* event : world.GetContent().FindAll<GameEvent>()) event->Raise();
+            for (ObjectiveEvent* event : world.GetContent().FindAll<ObjectiveEvent>())
+                event->objectiveEvent.Invoke();
+            StatsManager& stats = world.Get<StatsManager>("Stats");
+            stats.AddToEnemyKillsTotal();
+            stats.AddToEnemyKillsSmallFry();
+            stats.WaveCompleted();
+            world.RunSeconds(0.5f);
+        }
+        SaveSystemManager::instance->SaveGame();
+
+        const std::optional<GameData> again =
+            FileDataHandler(Use<Storage>().DataFolder(), "save.json", false).Load();
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(ToJson(*again), ToJson(data));
+        EXPECT_EQ(world.log.Count("Error occured"), 0);
+    }
+}
+
+}  // namespace Tarnwick
