@@ -44,12 +44,21 @@ GameData NumberedRecord(int number) {
 TEST(SaveSurvival, KillingTheGameMidSaveLeavesTheOldSaveOrTheNew) {
     TemporaryFolder folder;
     FileDataHandler handler(folder.path, "save.json", false);
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> microseconds(0, 12000);
     LogCapture log;
 
-    int lastSave = 0;
-    int lastPreference = 0;
+    // The moments of the kills spread over a few saves, however long one takes on this machine.
+    const auto started = std::chrono::steady_clock::now();
+    for (int number = 1; number <= 10; ++number) {
+        handler.Save(NumberedRecord(number));
+        Preferences(folder.path / "preferences.json").SetInt("saves", number);
+    }
+    const auto oneSave = (std::chrono::steady_clock::now() - started) / 10;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<std::int64_t> moment(
+        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count());
+
+    int lastSave = 10;
+    int lastPreference = 10;
     for (int round = 0; round < 200; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -58,7 +67,7 @@ TEST(SaveSurvival, KillingTheGameMidSaveLeavesTheOldSaveOrTheNew) {
         if (child == 0) SaveOverAndOver(folder.path, ready[1]);
         char signal;
         ASSERT_EQ(read(ready[0], &signal, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(child, SIGKILL);
         int status;
         waitpid(child, &status, 0);
@@ -66,22 +75,22 @@ TEST(SaveSurvival, KillingTheGameMidSaveLeavesTheOldSaveOrTheNew) {
         close(ready[1]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "The saving process ended by itself.";
 
-        if (const std::optional<GameData> loaded = handler.Load()) {
-            ASSERT_GE(loaded->highscore, lastSave);
-            ASSERT_TRUE(*loaded == NumberedRecord(loaded->highscore)) << "save " << loaded->highscore;
-            lastSave = loaded->highscore;
-        } else {
-            ASSERT_EQ(lastSave, 0) << "The save went missing after " << round << " kills.";
-        }
+        const std::optional<GameData> loaded = handler.Load();
+        ASSERT_TRUE(loaded.has_value()) << "The save went missing after " << round << " kills.";
+        ASSERT_GE(loaded->highscore, lastSave);
+        ASSERT_TRUE(*loaded == NumberedRecord(loaded->highscore)) << "save " << loaded->highscore;
+        lastSave = loaded->highscore;
         const int preference = Preferences(folder.path / "preferences.json").GetInt("saves", 0);
         ASSERT_GE(preference, lastPreference);
         lastPreference = preference;
     }
     EXPECT_TRUE(log.problems.empty()) << log.problems.front();
-    EXPECT_GT(lastSave, 200) << "Too few saves were interrupted to tell.";
+    // About one and a half saves a round; far fewer would mean that few kills came in the middle of one.
+    EXPECT_GT(lastSave, 10 + 100) << "Too few saves were interrupted to tell.";
 
     // What the killed processes left half-written goes with the next save.
     ASSERT_TRUE(handler.Save(NumberedRecord(lastSave + 1)));
+    Preferences(folder.path / "preferences.json").SetInt("saves", lastPreference + 1);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
         files.push_back(entry.path().filename().string());
@@ -97,7 +106,8 @@ class SmallDisk {
 public:
     explicit SmallDisk(const std::filesystem::path& folder) : folder(folder) {
         std::filesystem::create_directories(folder);
-        mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mounted = unshare(CLONE_NEWNS) == 0 &&
+                  mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                   mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
     }
     ~SmallDisk() {
@@ -132,7 +142,9 @@ TEST(SaveSurvival, AFullDiskOrAnUnwritableFolderIsLoggedAndPlayGoesOn) {
     const Case cases[] = {
         {"full disk", temporary.path / "full", true, Fill},
         {"read-only disk", temporary.path / "readonly", true,
-         [](const auto& folder) { mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }},
+         [](const auto& folder) {
+             mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+         }},
         {"unwritable folder", temporary.path / "locked", false,
          [](const auto& folder) {
              std::filesystem::create_directories(folder);
@@ -144,7 +156,8 @@ TEST(SaveSurvival, AFullDiskOrAnUnwritableFolderIsLoggedAndPlayGoesOn) {
         SCOPED_TRACE(each.name);
         std::optional<SmallDisk> disk;
         if (each.onSmallDisk && !disk.emplace(each.folder).mounted) {
-            Log::Warning("This machine lets no test mount a file system, so the {} goes untested.", each.name);
+            Log::Warning("This machine lets no test mount a file system, so the {} goes untested.",
+                         each.name);
             continue;
         }
         // Permissions do not stop the superuser.

@@ -1,8 +1,8 @@
 // A content file of any shape is read, built and checked, with mistakes reported and nothing worse. The
 // first byte says whether it is an asset file, a template or a scene.
 
-#include "app/all_types.h"
 #include "engine/content/content.h"
+#include "app/all_types.h"
 #include "engine/scene/world.h"
 
 using namespace Tarnwick;

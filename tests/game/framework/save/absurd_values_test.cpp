@@ -40,8 +40,8 @@ TEST(SaveFile, AbsurdValuesAreSurvived) {
     };
     for (const auto& [member, value] : cases) {
         SCOPED_TRACE(member + ": " + value);
-        TestWorld world(ShippedContent({{"scenes/title.yaml", "- template: save_system"},
-                                        {"scenes/round.yaml", R"(
+        TestWorld world(
+            ShippedContent({{"scenes/title.yaml", "- template: save_system"}, {"scenes/round.yaml", R"(
 - template: missions/mission_manager
 - name: Stats
   components: {StatsManager: {}}
@@ -66,13 +66,18 @@ TEST(SaveFile, AbsurdValuesAreSurvived) {
         ASSERT_EQ(world.log.Count("Error occured"), 0);
         data.tutorialComplete = true;
 
-        GlobalGameVariables::Instance().gameHasStarted = true;
+        GlobalGameVariables& global = GlobalGameVariables::Instance();
+        global.gameHasStarted = true;
+        global.PlayerIsDead->value = false;
         ASSERT_TRUE(world.OpenScene("round"));
+        world.RunFrames();
+        StatsManager& stats = world.Get<StatsManager>("Stats");
         for (int frame = 0; frame < 3; ++frame) {
-            for (GameEvent* event : world.GetContent().FindAll<GameEvent>()) event->Raise();
-            for (ObjectiveEvent* event : world.GetContent().FindAll<ObjectiveEvent>())
-                event->objectiveEvent.Invoke();
-            StatsManager& stats = world.Get<StatsManager>("Stats");
+            // What the objectives of every mission count, and the statistics.
+            for (const ObjectiveData* objective : world.GetContent().FindAll<ObjectiveData>()) {
+                if (objective->gameEvent) objective->gameEvent->Raise();
+                if (objective->objectiveEventSO) objective->objectiveEventSO->Raise();
+            }
             stats.AddToEnemyKillsTotal();
             stats.AddToEnemyKillsSmallFry();
             stats.WaveCompleted();
