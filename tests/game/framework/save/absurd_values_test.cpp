@@ -94,3 +94,32 @@ TEST(SaveFile, AbsurdValuesAreSurvived) {
 }
 
 }  // namespace Tarnwick
+
+namespace Tarnwick {
+
+// The same for the preference store: the intro reads it, and the title plays its music at that volume.
+TEST(PlayerPrefsSimple, AbsurdStoredSettingsAreSurvived) {
+    // Only a stored 1 is on, and a value of another kind gives the fallback.
+    const std::pair<const char*, bool> stores[] = {
+        {R"({"musicOnBool": 2, "sfxOnBool": -1, "musicBusVolume": 1e30, "sfxBusVolume": -1e30})", false},
+        {R"({"musicBusVolume": 3.4e38, "screenWidth": -5, "screenHeight": 2147483647})", true},
+        {R"({"musicOnBool": "yes", "musicBusVolume": [], "fullscreenEnabledBool": 1.5, "screenWidth": 1e10})",
+         true},
+    };
+    for (const auto& [store, musicOn] : stores) {
+        SCOPED_TRACE(store);
+        TemporaryFolder folder;
+        WriteFileAtomically(folder.path / "preferences.json", store);
+        TestWorld world(ShippedContent());
+        world.AddService<Storage>(folder.path);
+        ASSERT_TRUE(world.OpenScene("intro"));
+        world.RunSeconds(2);
+        world.LoadScene("title");
+        world.RunSeconds(2);
+        const PlayerPreferences& settings = PlayerPrefsHandler::Instance().playerPrefs;
+        EXPECT_EQ(settings.musicOn, musicOn);
+        world.AnnounceQuit();
+    }
+}
+
+}  // namespace Tarnwick
