@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tarnwick {
+
+/// How many times the heap has been asked for memory, by any thread, since the program started.
+std::uint64_t HeapAllocations();
+
+}  // namespace Tarnwick
