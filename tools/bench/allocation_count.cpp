@@ -1,5 +1,8 @@
 #include "allocation_count.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,9 +11,21 @@ namespace Tarnwick {
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+/// With tracing on, tells where each allocation comes from, without allocating for it.
+void Trace() {
+    if (!tracing.exchange(false)) return;
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    write(STDERR_FILENO, "allocation:\n", 12);
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    tracing = true;
+}
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -23,6 +38,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 }
 
 }  // namespace
+
+void TraceAllocations(bool on) {
+    tracing = on;
+}
 
 std::uint64_t HeapAllocations() {
     return allocations.load(std::memory_order_relaxed);

@@ -25,6 +25,7 @@ namespace Tarnwick {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int kWarmUp = 1200;
 
 /// The camera and sky of a round, and the pools that its shots, explosions and enemies come from.
 const char* const kScene = R"(
@@ -63,6 +64,7 @@ public:
         Content& content = world.GetContent();
         const auto pool = [&](const char* name, int amount) {
             auto* found = content.Find<GameObjectPool>(name);
+            if (!found) throw std::runtime_error(fmt::format("There is no pool '{}'.", name));
             found->amount = std::max(found->amount, amount);
             return found;
         };
@@ -102,8 +104,8 @@ public:
         shotEnd = members.size();
         for (int i = 0; i < 200 * crowd; ++i) members.push_back({stardust});
         world.RunFrame(kFrame);
-        // Long enough for every kind of thing to have died and come back.
-        for (int frame = 0; frame < 240; ++frame) RunFrame();
+        // Long enough for every copy in the pools to have been used, and every list to have grown.
+        for (int frame = 0; frame < kWarmUp; ++frame) RunFrame();
     }
 
     /// Brings back what died or ran out, then plays a frame.
@@ -158,10 +160,13 @@ void Play(benchmark::State& state, CrowdedStage& stage) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
     std::uint64_t allocations = 0;
+    const bool trace = std::getenv("TARNWICK_TRACE_ALLOCATIONS") != nullptr;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t before = HeapAllocations();
+        TraceAllocations(trace);
         stage.RunFrame();
+        TraceAllocations(false);
         allocations += HeapAllocations() - before;
         if (frames.size() < frames.capacity())
             frames.push_back(
@@ -181,6 +186,8 @@ void BM_CrowdedStage(benchmark::State& state) {
 
 void BM_CrowdedStageDrawn(benchmark::State& state) {
     CrowdedStage stage(1, true);
+    // A window that did not open would make this a second undrawn case.
+    if (Use<Graphics>().DrawCalls() == 0) throw std::runtime_error("The stage was not drawn.");
     Play(state, stage);
     state.counters["draw_calls"] = Use<Graphics>().DrawCalls();
 }
