@@ -215,10 +215,7 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
     };
     span();
     std::optional<CastHit> hit;
-    const auto test = [&](std::size_t index) {
-        const Extent& extent = extents[index];
-        if (!(layers.bits & extent.layerBit) || extent.top < bottom || extent.bottom > top) return;
-        const Proxy& proxy = proxies[index];
+    const auto test = [&](const Proxy& proxy) {
         const Vec3 offset = proxy.shape.centre - origin;
         const float along = std::min(std::max(glm::dot(offset, direction), 0.0f), maxDistance);
         const float reach = proxy.reach + radius;
@@ -230,18 +227,23 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
             span();
         }
     };
+    const auto visit = [&](std::size_t index) {
+        const Extent& extent = extents[index];
+        if (layers.bits & extent.layerBit && extent.top >= bottom && extent.bottom <= top)
+            test(proxies[index]);
+    };
     const auto first = [&](float x) {
         return static_cast<std::size_t>(std::ranges::lower_bound(extents, x, {}, &Extent::left) -
                                         extents.begin());
     };
     if (direction.x >= 0) {
         for (std::size_t index = first(left); index < extents.size() && extents[index].left <= right; ++index)
-            test(index);
+            visit(index);
     } else {
         const auto beyond = std::ranges::upper_bound(extents, right, {}, &Extent::left);
         for (auto index = static_cast<std::size_t>(beyond - extents.begin());
              index > 0 && extents[index - 1].left >= left;)
-            test(--index);
+            visit(--index);
     }
     if (hit) hit->object = &hit->collider->BodyObject();
     return hit;
