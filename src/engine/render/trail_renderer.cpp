@@ -17,6 +17,10 @@ void TrailRenderer::Shift(Vec3 offset) {
     for (Point& point : points) point.position += offset;
 }
 
+void TrailRenderer::OnCreate() {
+    points.reserve(32);  // as many as a short trail holds, so that play does not grow them one by one
+}
+
 // The band's points without going through them one call at a time, since every trail is measured every frame.
 BoundingSphere TrailRenderer::Bounds() const {
     if (points.empty() && !emitting) return {Owner().Position(), 0};

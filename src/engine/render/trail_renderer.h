@@ -23,6 +23,7 @@ public:
     }
 
     BoundingSphere Bounds() const override;
+    void OnCreate() override;
     void OnAfterFrame() override;
     void OnDisable() override;
 

@@ -41,6 +41,10 @@ float ObjectDetectionV2::Ramp(float timeColliding) const {
     return Clamp01(timeColliding + Time().Delta() * turnSpeedIncrease);
 }
 
+void ObjectDetectionV2::OnCreate() {
+    positions.reserve(kSweepsAhead);
+}
+
 void ObjectDetectionV2::OnStep() {
     Object& self = Owner();
     const Vec3 origin = self.Position();
@@ -63,7 +67,7 @@ void ObjectDetectionV2::OnStep() {
         float& ramp;
         bool checkPlayer;
     };
-    const Ahead sweeps[] = {
+    const Ahead sweeps[kSweepsAhead] = {
         {up, sphereSizeForward, maxDistanceForward, objectHitForward, distanceForward, hitGameObjectForward,
          timeCollidingForward, true},
         {offsetVectorLeft, sphereSizeForwardAngles, maxDistanceForwardLeft, objectHitForwardLeft,
