@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 #include "engine/input/input_map.h"
 #include "engine/scene/world.h"
@@ -41,6 +43,12 @@ Input::~Input() = default;
 
 InputPlayer& Input::Player(int id) {
     return players.try_emplace(id, *this, id).first->second;
+}
+
+bool Input::AnyKeyPressed() const {
+    const auto keys = static_cast<std::size_t>(Control::MouseLeft);
+    return std::any_of(now.controls.begin(), now.controls.begin() + keys,
+                       [](const ControlState& state) { return state.pressed; });
 }
 
 void Input::Feed(Key key, bool down) {

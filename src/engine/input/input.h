@@ -45,6 +45,12 @@ public:
     bool Held(MouseButton button) const { return State(ControlOf(button)).value > 0; }
     bool Pressed(MouseButton button) const { return State(ControlOf(button)).pressed; }
 
+    /// Any control, from 0 to 1, as it stands in this frame.
+    float ControlValue(Control control) const { return State(control).value; }
+
+    /// Whether any key of the keyboard went down in this frame.
+    bool AnyKeyPressed() const;
+
     /// What was typed in this frame, as UTF-8. Return gives '\n' and Backspace '\b'.
     const std::string& TypedText() const { return now.text; }
 
