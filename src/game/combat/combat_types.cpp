@@ -2,7 +2,12 @@
 
 #include "engine/content/type.h"
 #include "game/combat/abilities/ability.h"
+#include "game/combat/abilities/ability_blink.h"
+#include "game/combat/abilities/ability_charge.h"
 #include "game/combat/abilities/ability_controller.h"
+#include "game/combat/abilities/ability_focus.h"
+#include "game/combat/abilities/ability_octomines.h"
+#include "game/combat/abilities/ability_shield.h"
 #include "game/combat/bullets/base_bullet.h"
 #include "game/combat/bullets/bullet_big_shot.h"
 #include "game/combat/bullets/bullet_bomb.h"
@@ -17,6 +22,9 @@
 #include "game/combat/energy/energy.h"
 #include "game/combat/energy/energy_player.h"
 #include "game/combat/energy/recharge.h"
+#include "game/combat/mines/proxy_mine_controller.h"
+#include "game/combat/mines/proxy_mine_detection.h"
+#include "game/combat/mines/proxy_mine_manager.h"
 #include "game/combat/movement/drag_handler.h"
 #include "game/combat/movement/screen_wrap.h"
 #include "game/combat/movement/thrust.h"
@@ -50,6 +58,13 @@ void RegisterCombatTypes(TypeRegistry& types) {
         .Add<ObjectScaler>();
 
     types.Add<Ability>().Add<AbilityController>();
+    types.Add<AbilityBlink, Ability>().Add<AbilityBlinkManager>();
+    types.Add<AbilityCharge, Ability>().Add<AbilityChargeManager>();
+    types.Add<AbilityFocus, Ability>().Add<AbilityFocusManager>().Add<ChangeColorOverTime>();
+    types.Add<AbilityShield, Ability>().Add<AbilityShieldManager>().Add<ShieldParticlesHandler>();
+    types.Add<AbilityOctomines, Ability>().Add<AbilityOctomineManager>();
+    types.Add<ProxyMineController>().Add<OctomineController, ProxyMineController>();
+    types.Add<ProxyMineDetection>().Add<ProxyMineManager>();
     types.Add<PlayerController>().Add<RumbleHandler>();
 }
 

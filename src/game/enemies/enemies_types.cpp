@@ -9,6 +9,7 @@
 #include "game/enemies/field/asteroid_controller.h"
 #include "game/enemies/field/collision_event_trigger.h"
 #include "game/enemies/field/enemy_bomber_audio.h"
+#include "game/enemies/missions/missions_types.h"
 #include "game/enemies/pickups/collectable.h"
 #include "game/enemies/waves/enemy_manager.h"
 #include "game/enemies/waves/wave_manager.h"
@@ -28,6 +29,7 @@ void RegisterEnemiesTypes(TypeRegistry& types) {
         .Add<CollisionEventTrigger>()
         .Add<NearMissDetector>()
         .Add<EnemyBomberAudio>();
+    RegisterMissionsTypes(types);
 }
 
 }  // namespace Tarnwick

@@ -13,6 +13,7 @@
 #include "game/framework/records/language_fonts.h"
 #include "game/framework/records/loadout.h"
 #include "game/framework/records/themes.h"
+#include "game/framework/save/fixes/save_fixes_types.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/player_preferences.h"
 #include "game/framework/save/save_system_manager.h"
@@ -62,6 +63,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
     types.Add<GameDataHandler>().Add<SaveSystemManager>().Add<StatsManager>();
     types.Add<PlayerPrefsHandler>().Add<PlayerPrefsSimple>().Add<PlayerPreferencesManager>();
+    RegisterSaveFixesTypes(types);
 }
 
 }  // namespace Tarnwick

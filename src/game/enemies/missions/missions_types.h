@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tarnwick {
+
+class TypeRegistry;
+
+void RegisterMissionsTypes(TypeRegistry& types);
+
+}  // namespace Tarnwick
