@@ -37,6 +37,16 @@ void LocalisedText::Refresh() {
     text->SetText(parameters ? parameters->Fill(term.Translated()) : term.Translated());
 }
 
+void LocalisationParameters::Parameter::Describe(Type<Parameter>& type) {
+    type.Field("name", &Parameter::name, Required)
+        .Field("value", &Parameter::value)
+        .Field("localise", &Parameter::localise);
+}
+
+void LocalisationParameters::Describe(Type<LocalisationParameters>& type) {
+    type.Field("parameters", &LocalisationParameters::parameters);
+}
+
 void LocalisationParameters::SetParameter(std::string_view name, std::string_view value, bool localise) {
     const auto found =
         std::ranges::find_if(parameters, [&](const Parameter& parameter) { return parameter.name == name; });

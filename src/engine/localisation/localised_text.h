@@ -26,19 +26,23 @@ public:
 /// Supplies the values for "{NAME}" in the localised texts on its object.
 class LocalisationParameters : public Component {
 public:
+    struct Parameter {
+        static void Describe(Type<Parameter>& type);
+
+        std::string name;
+        std::string value;
+        bool localise = false;
+    };
+
+    static void Describe(Type<LocalisationParameters>& type);
+
     /// With `localise`, a value that is a term stands for that term's text.
     void SetParameter(std::string_view name, std::string_view value, bool localise = true);
 
     /// Replaces the parameters that have a value, and leaves all else.
     std::string Fill(std::string_view text) const;
 
-private:
-    struct Parameter {
-        std::string name;
-        std::string value;
-        bool localise = false;
-    };
-
+    /// Designers may give values here; code may change them.
     std::vector<Parameter> parameters;
 };
 

@@ -11,7 +11,8 @@ namespace Tarnwick {
 void TouchButton::Describe(Type<TouchButton>& type) {
     type.Field("action", &TouchButton::action, Required)
         .Field("player", &TouchButton::player)
-        .Field("pressedTint", &TouchButton::pressedTint);
+        .Field("pressedTint", &TouchButton::pressedTint)
+        .Field("interactable", &TouchButton::interactable);
 }
 
 void TouchButton::OnCreate() {
@@ -24,6 +25,7 @@ void TouchButton::OnFrame() {
     for (const Pointer& touch : Use<Input>().Touches()) {
         touched = touched || ((touch.held || touch.pressed) && rect.ContainsScreenPoint(touch.position));
     }
+    touched = touched && interactable;
     Hold(touched);
 }
 

@@ -24,6 +24,7 @@ public:
     std::string action;
     int player = 0;
     Color pressedTint{0.7f, 0.7f, 0.7f, 1};  ///< On the image of its object while held.
+    bool interactable = true;                ///< Unresponsive, it lets go and holds nothing.
 
 private:
     void Hold(bool value);

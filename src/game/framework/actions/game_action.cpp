@@ -5,7 +5,8 @@
 namespace Tarnwick {
 
 void GameAction::Describe(Type<GameAction>& type) {
-    type.Operation("PerformAction", static_cast<void (GameAction::*)()>(&GameAction::PerformAction));
+    type.Operation("PerformAction", static_cast<void (GameAction::*)()>(&GameAction::PerformAction))
+        .Operation("PerformActionOn", &GameAction::PerformActionOn);
 }
 
 void PerformActions(const std::vector<Ref<GameAction>>& actions) {

@@ -22,6 +22,11 @@ public:
     virtual void PerformAction(int /*difficulty*/, bool /*add*/) {}
     virtual void PerformAction(RigidBody& /*rb*/) {}
 
+    /// The object overload, for wiring in content.
+    void PerformActionOn(Object* gameObject) {
+        if (gameObject) PerformAction(*gameObject);
+    }
+
 protected:
     GameAction() = default;
 };

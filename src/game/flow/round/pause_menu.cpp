@@ -1,0 +1,153 @@
+#include "game/flow/round/pause_menu.h"
+
+#include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/content/type.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "game/framework/events/game_event_list.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/input_player_slot.h"
+#include "game/presentation/audio/audio_object.h"
+
+namespace Tarnwick {
+namespace {
+
+void Raise(GameEvent* event) {
+    if (event) event->Raise();
+}
+
+bool IsSet(const BoolVariable* flag) {
+    return flag && flag->value;
+}
+
+}  // namespace
+
+void PauseMenu::Describe(Type<PauseMenu>& type) {
+    type.Field("playerId", &PauseMenu::playerId)
+        .Field("inputPlayerSlot", &PauseMenu::inputPlayerSlot, Required)
+        .Field("myEventSystem", &PauseMenu::myEventSystem, Required)
+        .Field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+        .Field("titleSceneNum", &PauseMenu::titleSceneNum)
+        .Field("selector", &PauseMenu::selector)
+        .Field("selectorAnimator", &PauseMenu::selectorAnimator)
+        .Field("optionSelected", &PauseMenu::optionSelected)
+        .Field("LoadTitle", &PauseMenu::LoadTitle)
+        .Field("ReloadScene", &PauseMenu::ReloadScene)
+        .Field("showPauseMenu", &PauseMenu::showPauseMenu)
+        .Field("hidePauseMenu", &PauseMenu::hidePauseMenu)
+        .Field("time", &PauseMenu::time)
+        .Field("pauseFirstButton", &PauseMenu::pauseFirstButton)
+        .Field("usingMouseAndKeyboard", &PauseMenu::usingMouseAndKeyboard)
+        .Field("UIConfirmBig", &PauseMenu::UIConfirmBig)
+        .Field("UIHover", &PauseMenu::UIHover)
+        .Field("UIBack", &PauseMenu::UIBack)
+        .Field("UIConfirmSmall", &PauseMenu::UIConfirmSmall)
+        .Field("cameraBrain", &PauseMenu::cameraBrain)
+        .Field("touchCanvasGroup", &PauseMenu::touchCanvasGroup)
+        .Operation("Pause", &PauseMenu::Pause)
+        .Operation("Resume", &PauseMenu::Resume)
+        .Operation("Restart", &PauseMenu::Restart)
+        .Operation("LoadMenu", &PauseMenu::LoadMenu)
+        .Operation("ShowPauseMenu", &PauseMenu::ShowPauseMenu)
+        .Operation("HidePauseMenu", &PauseMenu::HidePauseMenu)
+        .Operation("EnablePause", &PauseMenu::EnablePause);
+}
+
+void PauseMenu::OnCreate() {
+    global = &GlobalGameVariables::Instance();
+    if (global->GameCanBePaused) global->GameCanBePaused->value = false;
+    Use<Input>().gamepadDisconnected.Add(this, &PauseMenu::OnControllerDisconnected);
+}
+
+void PauseMenu::OnStart() {
+    player = &Use<Input>().Player(inputPlayerSlot->playerId);
+    global->gameplayTimeScale = 1;
+    SetBrainIgnoresTimeScale(true);
+}
+
+void PauseMenu::OnDestroy() {
+    Use<Input>().gamepadDisconnected.Remove(this, &PauseMenu::OnControllerDisconnected);
+}
+
+void PauseMenu::OnControllerDisconnected() {
+    if (IsSet(global->GameCanBePaused) && !IsSet(global->GameIsPaused))
+        Raise(GameEventList::Instance().PauseButtonPressed.Get());
+}
+
+void PauseMenu::SetBrainIgnoresTimeScale(bool ignores) {
+    if (cameraBrain) cameraBrain->ignoreTimeScale = ignores;
+}
+
+void PauseMenu::OnFrame() {
+    if (IsSet(global->PlayerIsDead) || !IsSet(global->GameCanBePaused)) return;
+    if (player->Pressed("Pause")) IsSet(global->GameIsPaused) ? Resume() : Pause();
+    if (!IsSet(global->GameIsPaused)) return;
+
+    Object* selected = myEventSystem->CurrentSelected();
+    if (selected != currentSelectedGameObject_Recent.Get()) {
+        lastSelectedGameObject = currentSelectedGameObject_Recent;
+        currentSelectedGameObject_Recent = selected;
+    }
+    // A gamepad always needs something to act on.
+    if (!myEventSystem->CurrentSelected()) {
+        myEventSystem->ClearSelection();
+        myEventSystem->SetSelected(lastSelectedGameObject.Get());
+    }
+}
+
+void PauseMenu::Pause() {
+    Raise(showPauseMenu.Get());
+    if (touchCanvasGroup) touchCanvasGroup->SetActive(false);
+    currentUnpausedTimeScale = global->gameplayTimeScale;
+    StartRoutine(ChangeTime(currentUnpausedTimeScale, 0, time));
+    if (global->GameIsPaused) global->GameIsPaused->value = true;
+    SetBrainIgnoresTimeScale(false);
+    if (UIConfirmSmall) UIConfirmSmall->PlaySingle(Owner());
+}
+
+void PauseMenu::Resume() {
+    Raise(hidePauseMenu.Get());
+    if (touchCanvasGroup) touchCanvasGroup->SetActive(true);
+    StartRoutine(ChangeTime(0, currentUnpausedTimeScale, time));
+    if (global->GameIsPaused) global->GameIsPaused->value = false;
+    SetBrainIgnoresTimeScale(true);
+}
+
+void PauseMenu::Restart() {
+    StartRoutine(ChangeTime(0, 1, time));
+    Raise(hidePauseMenu.Get());
+    Raise(ReloadScene.Get());
+}
+
+void PauseMenu::LoadMenu() {
+    StartRoutine(ChangeTime(0, 1, time));
+    Raise(LoadTitle.Get());
+    Raise(hidePauseMenu.Get());
+}
+
+void PauseMenu::ShowPauseMenu() {
+    if (pauseMenuUI) pauseMenuUI->SetActive(true);
+}
+
+void PauseMenu::HidePauseMenu() {
+    if (pauseMenuUI) pauseMenuUI->SetActive(false);
+}
+
+Routine PauseMenu::ChangeTime(float from, float to, float seconds) {
+    if (seconds <= 0) {
+        Time().scale = to;
+        co_return;
+    }
+    float elapsed = 0;
+    double last = Time().RealNow();
+    while (elapsed < seconds) {
+        Time().scale = from + Clamp01(elapsed / seconds) * (to - from);
+        co_await NextFrame();
+        elapsed += static_cast<float>(Time().RealNow() - last);
+        last = Time().RealNow();
+    }
+    Time().scale = to;
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,35 @@
+#include "game/flow/title/intro_credits.h"
+
+#include "engine/content/type.h"
+#include "engine/platform/screen.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/variables.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
+void IntroCredits::Describe(Type<IntroCredits>& type) {
+    type.Field("waitTime", &IntroCredits::waitTime)
+        .Field("playMusic", &IntroCredits::playMusic, Required)
+        .Field("showTitleScreen", &IntroCredits::showTitleScreen, Required);
+}
+
+void IntroCredits::OnStart() {
+    Use<Screen>().frameCap = kFrameRate;
+    StartRoutine(Intro());
+    prefs.LoadPrefs();
+}
+
+Routine IntroCredits::Intro() {
+    showTitleScreen->value = true;
+    co_await Seconds(waitTime);
+    playMusic->Raise();
+    // The title follows directly: this step neither saves nor waits for a transition.
+    TheWorld().LoadNextScene();
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,102 @@
+#include "game/flow/loading/load_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/storage/storage.h"
+#include "game/framework/save/file_data_handler.h"
+#include "game/framework/save/game_data_handler.h"
+#include "game/framework/save/save_system_manager.h"
+#include "support/test_world.h"
+
+namespace Tarnwick {
+namespace {
+
+// The shipped loader, and a marker that the transition event switches off, so that the test sees it.
+const char* const kScene = R"(
+- template: save_system
+- template: flow/loader
+- name: Marker
+  components:
+    GameEventListener:
+      gameEventListeners:
+        - {gameEventSO: Transition, responses: [{target: ., call: Object.SetActive, with: false}]}
+)";
+
+const char* const kAssets = R"(
+GameAction_LoadScene:
+  TestReload: {reload: true, loadTime: 0.5, transition: Transition}
+  TestToOther: {sceneName: other, loadTime: 0, transition: Transition}
+)";
+
+class LoadSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        world.RunFrames();
+        saved.Save({.highscore = 1});
+        SaveSystemManager::instance->LoadGame();
+    }
+
+    TestWorld world{ShippedContent({{"scenes/test.yaml", kScene},
+                                    {"scenes/other.yaml", "- name: Other"},
+                                    {"assets/test.yaml", kAssets}})};
+    FileDataHandler saved{Use<Storage>().DataFolder(), "save.json", false};
+};
+
+TEST_F(LoadSceneTest, AReloadAskedForWhilePausedWaitsRealTimeThenSavesAndReloads) {
+    world.clock.scale = 0;
+    GameDataHandler::Instance().gameData.highscore = 42;
+    world.GetAsset<GameAction_LoadScene>("TestReload").PerformAction();
+    const Ref<Object> marker = &world.At("Marker");
+
+    world.RunSeconds(0.45f);
+    EXPECT_TRUE(marker->IsActiveSelf());
+    world.RunSeconds(0.1f);
+    EXPECT_FALSE(marker->IsActiveSelf()) << "the transition event is half a real second late";
+    EXPECT_EQ(world.Get<Animator>("Loader/Transition").CurrentState(), "Close");
+
+    ASSERT_TRUE(world.RunUntil([&] { return !marker; }, 2));
+    EXPECT_EQ(world.SceneName(), "test");
+    EXPECT_TRUE(world.At("Marker").IsActiveSelf());
+    EXPECT_EQ(saved.Load().value().highscore, 42);
+    EXPECT_EQ(world.GetAsset<GameAction_LoadScene>("TestReload").sceneName, "test");
+
+    // The save came first, the scene after it.
+    const auto saving = std::ranges::find(world.log.lines, "Saving the game...");
+    const auto loading = std::ranges::find(world.log.lines, "Now loading test");
+    ASSERT_NE(loading, world.log.lines.end());
+    EXPECT_LT(saving, loading);
+}
+
+TEST_F(LoadSceneTest, TheLastNameAskedForIsTheOneLoaded) {
+    LoadScene& loader = world.Get<LoadScene>("Loader");
+    world.GetAsset<GameAction_LoadScene>("TestToOther").PerformAction();
+    world.RunFrames(3);
+    loader.Load(0, "test", nullptr);
+    world.RunSeconds(0.1f);
+    EXPECT_EQ(loader.sceneName, "test");
+    ASSERT_TRUE(world.RunUntil([&] { return world.log.Count("Now loading") > 0; }, 2));
+    world.RunFrames();
+    EXPECT_EQ(world.SceneName(), "test");
+    EXPECT_EQ(world.log.Count("Now loading other"), 0);
+}
+
+TEST_F(LoadSceneTest, WithoutANameItSavesAndStays) {
+    GameDataHandler::Instance().gameData.highscore = 9;
+    const Ref<Object> marker = &world.At("Marker");
+    world.Get<LoadScene>("Loader").LoadSceneEvent();
+    world.RunFrames(2);
+    EXPECT_TRUE(marker);
+    EXPECT_EQ(saved.Load().value().highscore, 9);
+    EXPECT_EQ(world.log.Count("Saving the game..."), 1);
+    EXPECT_EQ(world.log.Count("Now loading"), 0);
+}
+
+TEST(GameAction_LoadScene, WithoutALoaderItSaysSo) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", "- name: Nothing"}, {"assets/test.yaml", kAssets}}));
+    world.GetAsset<GameAction_LoadScene>("TestToOther").PerformAction();
+    world.RunFrames(2);
+    EXPECT_EQ(world.SceneName(), "test");
+    EXPECT_EQ(world.log.problems.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tarnwick

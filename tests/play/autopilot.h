@@ -1,0 +1,55 @@
+#pragma once
+
+#include "play/play_world.h"
+#include "play/sight.h"
+
+namespace Tarnwick {
+
+/// Plays steadily, with the gamepad alone: dodges what would hit the ship, turns on the
+/// nearest enemy and fires in bursts that leave energy to spare, and sweeps up stardust when nothing
+/// threatens. It knows only what `Sight` shows.
+///
+///     Autopilot autopilot(game);
+///     game.Play(60);
+class Autopilot {
+public:
+    /// Takes over the game's pilot and its gamepad.
+    explicit Autopilot(PlayWorld& game);
+    ~Autopilot();
+
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    /// One frame's look and decision.
+    void Fly();
+
+    // Tuning
+    float lookAhead = 1.2f;      ///< Seconds ahead in which a threat counts.
+    float safeDistance = 3.5f;   ///< Clearance kept from threats, beyond their size,
+    float shotClearance = 1.3f;  ///< and from shots.
+    float fireFrom = 0.35f;      ///< Starts a burst above this much energy,
+    float fireTo = 0.15f;        ///< and ends it below this.
+    float aimTolerance = 12;     ///< Degrees off the target at which it still fires.
+    float shotSpeed = 30;        ///< Assumed until its own shots show it.
+    float cruiseSpeed = 9;       ///< Thrusts only when slower than this towards where it goes.
+
+    // What it did
+    int framesFiring = 0;
+    int framesThrusting = 0;
+    int dodges = 0;
+
+    const Sight& Seen() const { return sight; }
+
+private:
+    /// The way out of the most pressing threat, or zero if none presses.
+    Vec3 Escape() const;
+    Vec3 AimAt(const Sighting& target) const;
+    void Steer(Vec3 direction, bool thrust, bool fire);
+
+    PlayWorld& game;
+    Sight sight;
+    bool bursting = false;
+    bool dodging = false;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,42 @@
+#include "engine/camera/virtual_camera.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/stage/stage_data.h"
+#include "game/framework/variables.h"
+#include "play/play_world.h"
+
+namespace Tarnwick {
+namespace {
+
+TEST(GameScene, GoesStraightIntoPlayAndTheCamerasFollowTheShip) {
+    PlayWorld game({});
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    game.Play(1.5f);
+    ASSERT_TRUE(global.PlayerTransform && global.PlayerTransform->IsActive()) << "the ship is in play";
+    EXPECT_EQ(game.GetAsset<IntVariable>("WaveSegment").value, 1);
+
+    const CameraBrain& brain = game.Get<CameraBrain>("Cameras/Main Camera");
+    const VirtualCamera& gameCamera = game.Get<VirtualCamera>("Cameras/Game Camera");
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
+    EXPECT_EQ(gameCamera.follow.Get(), game.Find("ShipPos"));
+
+    // Thrusting hands the view to the thrust camera, and letting go hands it back.
+    game.Key(Key::Space, true);
+    game.Play(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &game.Get<VirtualCamera>("Cameras/Thrust Camera"));
+    EXPECT_GT(global.PlayerPosition->Value.y, 1) << "the ship set off the way it faces";
+    game.Key(Key::Space, false);
+    game.Play(0.5f);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
+
+    // The stage is centred on the view, wherever the ship has gone, give or take the frame that the bounds
+    // lag behind the camera.
+    const SceneVariables& stage = *global.Scene;
+    const Vec3 view = game.At("Cameras/Main Camera").Position();
+    EXPECT_NEAR((stage.stageBoundsLeft + stage.stageBoundsRight) / 2, view.x, 0.5);
+    EXPECT_NEAR((stage.stageBoundsTop + stage.stageBoundsBottom) / 2, view.y, 0.5);
+    EXPECT_NEAR(stage.stageBoundsRight - stage.stageBoundsLeft, 80, 1e-3);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick

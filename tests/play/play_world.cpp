@@ -1,0 +1,188 @@
+#include "play/play_world.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/input/input.h"
+#include "engine/input/input_devices.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/events/game_event_listener.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/stage/seed_data.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr int kAxes = SDL_CONTROLLER_AXIS_MAX;
+constexpr int kButtons = SDL_CONTROLLER_BUTTON_MAX;
+
+Sint16 ToAxis(float value) {
+    return static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * SDL_JOYSTICK_AXIS_MAX);
+}
+
+void Push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
+}
+
+}  // namespace
+
+struct VirtualPad::Handle {
+    SDL_Joystick* joystick = nullptr;
+};
+
+VirtualPad::VirtualPad() : handle(std::make_unique<Handle>()) {
+    index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kAxes, kButtons, 0);
+    if (index < 0 || !(handle->joystick = SDL_JoystickOpen(index)))
+        throw std::runtime_error(fmt::format("No virtual gamepad: {}", SDL_GetError()));
+    Release();
+}
+
+VirtualPad::~VirtualPad() {
+    SDL_JoystickDetachVirtual(index);
+    SDL_JoystickClose(handle->joystick);
+}
+
+void VirtualPad::Button(int button, bool down) {
+    SDL_JoystickSetVirtualButton(handle->joystick, button, down ? 1 : 0);
+}
+
+void VirtualPad::Axis(int axis, float value) {
+    SDL_JoystickSetVirtualAxis(handle->joystick, axis, ToAxis(value));
+}
+
+void VirtualPad::Stick(Vec2 position) {
+    Axis(SDL_CONTROLLER_AXIS_LEFTX, position.x);
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, -position.y);
+}
+
+// A trigger's whole travel is the axis' whole range.
+void VirtualPad::LeftTrigger(float value) {
+    Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, value * 2 - 1);
+}
+
+void VirtualPad::RightTrigger(float value) {
+    Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, value * 2 - 1);
+}
+
+void VirtualPad::South(bool down) {
+    Button(SDL_CONTROLLER_BUTTON_A, down);
+}
+
+void VirtualPad::East(bool down) {
+    Button(SDL_CONTROLLER_BUTTON_B, down);
+}
+
+void VirtualPad::West(bool down) {
+    Button(SDL_CONTROLLER_BUTTON_X, down);
+}
+
+void VirtualPad::North(bool down) {
+    Button(SDL_CONTROLLER_BUTTON_Y, down);
+}
+
+void VirtualPad::Start(bool down) {
+    Button(SDL_CONTROLLER_BUTTON_START, down);
+}
+
+void VirtualPad::Release() {
+    for (int button = 0; button < kButtons; ++button) Button(button, false);
+    Stick({0, 0});
+    LeftTrigger(0);
+    RightTrigger(0);
+}
+
+PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std::move(chosen)) {
+    random.Seed(options.seed);
+    GlobalGameVariables::Instance().SeedData->seed = options.seed;
+    if (options.drawn) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Use<Screen>().Open({.size = options.size, .hidden = true});
+    } else {
+        screenSize = options.size;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+    devices = std::make_unique<InputDevices>(Use<Input>());
+    if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
+
+    // Stardust scores only once play has begun, which the round sequence will mark. Until the game scene
+    // runs one, the round's start event marks it here.
+    if (GameEvent* start = GetContent().Find<GameEvent>("StartGame")) {
+        auto& listener = CreateObject("Start Of Play Mark").Add<GameEventListener>();
+        listener.gameEventListeners.push_back({start});
+        listener.gameEventListeners[0].responses.Add(
+            &listener, [] { GlobalGameVariables::Instance().gameHasStarted = true; });
+        listener.Register();
+    }
+}
+
+PlayWorld::~PlayWorld() {
+    pad.reset();
+    devices.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void PlayWorld::Key(Tarnwick::Key key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    Push(event);
+}
+
+void PlayWorld::TapKey(Tarnwick::Key key) {
+    Key(key, true);
+    Key(key, false);
+}
+
+void PlayWorld::Mouse(MouseButton button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = static_cast<Uint8>(SDL_BUTTON_LEFT + static_cast<int>(button));
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    Push(event);
+}
+
+void PlayWorld::MoveMouse(Vec2 pixels) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = screenSize.x / 2;
+    event.motion.y = screenSize.y / 2;
+    event.motion.xrel = static_cast<Sint32>(pixels.x);
+    event.motion.yrel = static_cast<Sint32>(-pixels.y);
+    Push(event);
+}
+
+VirtualPad& PlayWorld::Pad() {
+    if (!pad) pad = std::make_unique<VirtualPad>();
+    return *pad;
+}
+
+void PlayWorld::Frame() {
+    devices->Poll();
+    RunFrame(kFrame);
+    ++frames;
+    if (pilot) pilot(*this);
+}
+
+void PlayWorld::Play(float seconds) {
+    for (int count = RoundToInt(seconds / kFrame); count > 0; --count) Frame();
+}
+
+bool PlayWorld::PlayUntil(const std::function<bool()>& condition, float seconds) {
+    for (int count = RoundToInt(seconds / kFrame); count > 0 && !condition(); --count) Frame();
+    return condition();
+}
+
+Bitmap PlayWorld::Screenshot(std::string_view name) {
+    if (!options.drawn) throw std::logic_error("Screenshots need a world made with `drawn` set.");
+    Frame();
+    if (const char* folder = std::getenv("TARNWICK_TEST_PICTURES"))
+        Use<Graphics>().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+    return Use<Graphics>().Capture();
+}
+
+}  // namespace Tarnwick
