@@ -28,7 +28,11 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<LoadoutManager>().Add<UpdateLoadoutInfo>().Add<UILoadoutHeader>().Add<StardustDisplay>();
 
     // HUD
-    types.Add<Score>().Add<UIAbilityIcon>().Add<UICameraShake>().Add<UICharacterCockpit>().Add<UITextRepeater>();
+    types.Add<Score>()
+        .Add<UIAbilityIcon>()
+        .Add<UICameraShake>()
+        .Add<UICharacterCockpit>()
+        .Add<UITextRepeater>();
 
     // End of round, credits and links
     types.Add<UIMenuEndOfRound>().Add<UICreditsMenu>().Add<UIMenuURL>().Add<VersionNumber>();

@@ -3,16 +3,16 @@
 
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/items.h"
+#include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/player_preferences.h"
 #include "game/framework/variables.h"
-#include "game/interface/tweens/animation_controller.h"
-#include "game/framework/save/game_data_handler.h"
 #include "game/interface/loadout/loadout_manager.h"
 #include "game/interface/menus/ui_button_custom.h"
+#include "game/interface/tweens/animation_controller.h"
 #include "support/drawn_world.h"
 
 namespace Tarnwick {
@@ -35,7 +35,7 @@ ContentSource PageScene(std::string_view page, std::string_view extra = "") {
       name: Page
 {}
 )",
-                                                           page, extra)}});
+                                                            page, extra)}});
 }
 
 /// Draws the page, and keeps the picture under the screen's size.
@@ -47,7 +47,8 @@ void DrawAt(DrawnWorld& world, IVec2 screen, std::string_view label = "") {
     for (int number = 1; number < 100; ++number) {
         const std::filesystem::path drawn = fmt::format("{}/{}_{}.png", folder, test, number);
         if (!std::filesystem::exists(drawn)) continue;
-        std::filesystem::rename(drawn, fmt::format("{}/{}{}_{}x{}.png", folder, test, label, screen.x, screen.y));
+        std::filesystem::rename(drawn,
+                                fmt::format("{}/{}{}_{}x{}.png", folder, test, label, screen.x, screen.y));
     }
 }
 
@@ -95,7 +96,8 @@ void OpenOnly(TestWorld& world, std::string_view set, std::string_view page) {
 TEST(InterfacePages, Settings) {
     for (const IVec2 screen : kScreens) {
         DrawnWorld world(PageScene("ui/settings/settings"), screen);
-        for (const char* page : {"Menu", "Graphics", "Resolutions", "Audio", "Language", "HUD", "Controls", "Reset"}) {
+        for (const char* page :
+             {"Menu", "Graphics", "Resolutions", "Audio", "Language", "HUD", "Controls", "Reset"}) {
             OpenOnly(world, "Canvas/Page", page);
             DrawAt(world, screen, page);
             SCOPED_TRACE(page);
@@ -132,7 +134,8 @@ TEST(InterfacePages, Loadout) {
         world.RunSeconds(0.5f);
         DrawAt(world, screen, "Unlock");
         ExpectReadable(world, screen, "Canvas/Page/Unlock");
-        EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Unlock/Holder/Panel/Confirm"));
+        EXPECT_EQ(EventSystem::Current()->CurrentSelected(),
+                  &world.At("Canvas/Page/Unlock/Holder/Panel/Confirm"));
 
         // Backing out returns to the pilots with Roscoe's card still there to choose.
         world.Get<UIButtonCustom>("Canvas/Page/Unlock/Holder/Panel/Back").OnButtonDownOpenMenu();
@@ -185,7 +188,8 @@ TEST(InterfacePages, PauseEndOfRoundAndCredits) {
             world.RunSeconds(std::string_view(page) == "credits" ? 12 : 0.5f);
             DrawAt(world, screen, page);
             SCOPED_TRACE(page);
-            ExpectReadable(world, screen, std::string_view(page) == "credits" ? "Canvas/Page/Holder" : "Canvas");
+            ExpectReadable(world, screen,
+                           std::string_view(page) == "credits" ? "Canvas/Page/Holder" : "Canvas");
             EXPECT_NE(EventSystem::Current()->CurrentSelected(), nullptr);
         }
     }

@@ -37,10 +37,14 @@ std::string Shown(TestWorld& world, std::string_view path) {
 
 TEST(StardustText, PlacesTheIconAsEachLanguageDoes) {
     const std::string tag = R"(<sprite name="icons_StardustSmall">)";
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"English", tag + " 120"}, {"Turkish", tag + " 120"},   {"Chinese (Traditional)", tag + " 120"},
-        {"Russian", "120" + tag},  {"Portuguese (Brazil)", "120" + tag}, {"German", "120  " + tag},
-        {"French", "120  " + tag}, {"Klingon", ""}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"English", tag + " 120"},
+                                                                 {"Turkish", tag + " 120"},
+                                                                 {"Chinese (Traditional)", tag + " 120"},
+                                                                 {"Russian", "120" + tag},
+                                                                 {"Portuguese (Brazil)", "120" + tag},
+                                                                 {"German", "120  " + tag},
+                                                                 {"French", "120  " + tag},
+                                                                 {"Klingon", ""}};
     for (const auto& [language, expected] : cases) {
         EXPECT_EQ(StardustText(language, 120, "icons_StardustSmall"), expected) << language;
     }
@@ -276,11 +280,16 @@ struct SettingsWorld : TestWorld {
 
 TEST(UIMenuResolution, KeepsEachSizeOnceAndShowsColumnsByCount) {
     const std::vector<IVec2> display{{1280, 720}, {1920, 1080}, {1920, 1080}, {1280, 720}};
-    EXPECT_EQ(UIMenuResolution::Condense(display), (std::vector<IVec2>{{1280, 720}, {1920, 1080}, {1280, 720}}));
+    EXPECT_EQ(UIMenuResolution::Condense(display),
+              (std::vector<IVec2>{{1280, 720}, {1920, 1080}, {1280, 720}}));
 
-    for (const auto& [count, shown] : std::vector<std::pair<int, std::array<bool, 4>>>{
-             {9, {true, false, false, false}},  {10, {true, true, false, false}}, {19, {true, true, false, false}},
-             {20, {true, true, true, false}},   {29, {true, true, true, false}},  {30, {true, true, true, true}}}) {
+    for (const auto& [count, shown] :
+         std::vector<std::pair<int, std::array<bool, 4>>>{{9, {true, false, false, false}},
+                                                          {10, {true, true, false, false}},
+                                                          {19, {true, true, false, false}},
+                                                          {20, {true, true, true, false}},
+                                                          {29, {true, true, true, false}},
+                                                          {30, {true, true, true, true}}}) {
         SettingsWorld world;
         std::vector<IVec2> sizes;
         for (int i = 0; i < count; ++i) sizes.emplace_back(800 + i, 600);
@@ -397,16 +406,22 @@ TEST(SettingsPages, HudSwitchesAndSoundSwitchesKeepTheSettings) {
     audio.ToggleMusicButton();
     EXPECT_FALSE(Prefs().musicOn);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(Shown(world, "Canvas/Audio/Music"), Use<Localisation>().Translate("UI.SettingsMenu.GraphicsMenu.Fullscreen.Off"));
+    EXPECT_EQ(Shown(world, "Canvas/Audio/Music"),
+              Use<Localisation>().Translate("UI.SettingsMenu.GraphicsMenu.Fullscreen.Off"));
     audio.ToggleMusicButton();
     EXPECT_TRUE(Prefs().musicOn);
 }
 
 TEST(UIMenuURL, OpensOnlyWebAddressesAndHidesWithoutOne) {
-    for (const auto& [address, web] : std::vector<std::pair<std::string, bool>>{
-             {"https://example.org/tarnwick", true}, {"HTTP://example.org", true}, {"https://", false},
-             {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://a.org/ b", false},
-             {"https://a.org/\"; rm -rf ~", false}, {"", false}}) {
+    for (const auto& [address, web] :
+         std::vector<std::pair<std::string, bool>>{{"https://example.org/tarnwick", true},
+                                                   {"HTTP://example.org", true},
+                                                   {"https://", false},
+                                                   {"file:///etc/passwd", false},
+                                                   {"javascript:alert(1)", false},
+                                                   {"https://a.org/ b", false},
+                                                   {"https://a.org/\"; rm -rf ~", false},
+                                                   {"", false}}) {
         EXPECT_EQ(UIMenuURL::IsWebAddress(address), web) << address;
     }
     TestWorld world(ShippedContent({{"scenes/test.yaml", R"(

@@ -29,8 +29,8 @@ void Score::OnStart() {
 
 void Score::SetText() {
     if (!scoreText) return;
-    scoreText->SetText(StardustText(Use<Localisation>().CurrentLanguage(), score ? score->value : 0,
-                                    "icons_StardustSmall"));
+    scoreText->SetText(
+        StardustText(Use<Localisation>().CurrentLanguage(), score ? score->value : 0, "icons_StardustSmall"));
 }
 
 void Score::UpdateScore() {
@@ -123,7 +123,7 @@ Routine UICameraShake::Shaking() {
         const Vec2 to = startPos + Vec2{x, y};
         const float duration = speed - speed * f;
         // A step without length lands on its target in one frame, rather than dividing by nothing.
-        for (float q = 0; q < 1; q += duration > 0 ? Time().Delta() / duration : 1) {
+        for (float q = 0; q<1; q += duration> 0 ? Time().Delta() / duration : 1) {
             if (!rect) break;
             rect->anchoredPosition = from + (to - from) * Clamp01(q);
             co_await NextFrame();

@@ -25,7 +25,8 @@ GameData& Save() {
 }
 
 std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size())) {
         text.replace(at, token.size(), value);
     }
     return text;
@@ -225,8 +226,8 @@ void LoadoutManager::ReturnToLoadout() {
             if (shared) shared->value = index;
         };
         if (selectedItemType == 0 && loadout->characterList) {
-            choose(IndexIn(loadout->characterList->characters, selectedCharacter.Get()), data.lastSelectedCharacterInt,
-                   loadout->selectedCharacterNum.Get());
+            choose(IndexIn(loadout->characterList->characters, selectedCharacter.Get()),
+                   data.lastSelectedCharacterInt, loadout->selectedCharacterNum.Get());
         } else if (selectedItemType == 1 && loadout->weaponList) {
             choose(IndexIn(loadout->weaponList->weapons, selectedWeapon.Get()), data.lastSelectedWeaponInt,
                    loadout->selectedWeaponNum.Get());
@@ -258,7 +259,8 @@ void LoadoutManager::SelectItem(bool unlocked) {
     const std::string price = std::to_string(selectedItemCost);
     if (short_) {
         if (menuNotEnoughStardust) menuNotEnoughStardust->SetActive(true);
-        Show(headerNotEnoughStardustText.Get(), Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
+        Show(headerNotEnoughStardustText.Get(),
+             Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
         Show(remainderNotEnoughStardustText.Get(),
              Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.CollectMore"), "{num}", price));
         return;
@@ -268,7 +270,8 @@ void LoadoutManager::SelectItem(bool unlocked) {
     if (selectedItemType == 2 && selectedShip) name = selectedShip->shipName;
     if (selectedItemType == 1 && selectedWeapon) name = selectedWeapon->weaponName;
     if (selectedItemType == 0 && selectedCharacter) name = selectedCharacter->characterName;
-    Show(headerLockedText.Get(), Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
+    Show(headerLockedText.Get(),
+         Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
     Show(unlockItemText.Get(),
          Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.UnlockItem"), "{name}", TermOrText(name)));
 }
@@ -336,12 +339,15 @@ Record* Chosen(const std::vector<Ref<Record>>& list, const IntVariable* index) {
 void UpdateLoadoutInfo::UpdateInfo() {
     if (!playerData) return;
     const CharacterData* character =
-        playerData->characterList ? Chosen(playerData->characterList->characters, playerData->selectedCharacterNum.Get())
-                                  : nullptr;
+        playerData->characterList
+            ? Chosen(playerData->characterList->characters, playerData->selectedCharacterNum.Get())
+            : nullptr;
     const WeaponData* weapon =
-        playerData->weaponList ? Chosen(playerData->weaponList->weapons, playerData->selectedWeaponNum.Get()) : nullptr;
-    const ShipData* ship =
-        playerData->shipList ? Chosen(playerData->shipList->ships, playerData->selectedShipNum.Get()) : nullptr;
+        playerData->weaponList ? Chosen(playerData->weaponList->weapons, playerData->selectedWeaponNum.Get())
+                               : nullptr;
+    const ShipData* ship = playerData->shipList
+                               ? Chosen(playerData->shipList->ships, playerData->selectedShipNum.Get())
+                               : nullptr;
     const auto say = [this](const auto* record, const std::string& term) {
         if (record && text) text->SetText(TermOrText(term));
     };
@@ -351,19 +357,32 @@ void UpdateLoadoutInfo::UpdateInfo() {
         UpdateColors();
     };
     switch (menuItem) {
-        case MenuItem::CharacterName: return say(character, character ? character->characterName : "");
-        case MenuItem::CharacterDescription: return say(character, character ? character->characterShortDescription : "");
-        case MenuItem::CharacterImage: return show(character, character ? character->characterLoadoutImage : nullptr);
-        case MenuItem::CharacterCockpitImage: return show(character, character ? character->characterCockpitImage : nullptr);
-        case MenuItem::WeaponName: return say(weapon, weapon ? weapon->weaponName : "");
-        case MenuItem::WeaponDescription: return say(weapon, weapon ? weapon->weaponShortDescription : "");
-        case MenuItem::WeaponImage: return show(weapon, weapon ? weapon->weaponImage : nullptr);
-        case MenuItem::ShipName: return say(ship, ship ? ship->shipName : "");
-        case MenuItem::ShipDescription: return say(ship, ship ? ship->shipDescription : "");
-        case MenuItem::ShipImage: return show(ship, ship ? ship->shipLoadoutImage : nullptr);
-        case MenuItem::CharacterLongDescription: return say(character, character ? character->characterDescription : "");
-        case MenuItem::WeaponLongDescription: return say(weapon, weapon ? weapon->weaponDescription : "");
-        case MenuItem::ShipLongDescription: return say(ship, ship ? ship->shipLongDescription : "");
+        case MenuItem::CharacterName:
+            return say(character, character ? character->characterName : "");
+        case MenuItem::CharacterDescription:
+            return say(character, character ? character->characterShortDescription : "");
+        case MenuItem::CharacterImage:
+            return show(character, character ? character->characterLoadoutImage : nullptr);
+        case MenuItem::CharacterCockpitImage:
+            return show(character, character ? character->characterCockpitImage : nullptr);
+        case MenuItem::WeaponName:
+            return say(weapon, weapon ? weapon->weaponName : "");
+        case MenuItem::WeaponDescription:
+            return say(weapon, weapon ? weapon->weaponShortDescription : "");
+        case MenuItem::WeaponImage:
+            return show(weapon, weapon ? weapon->weaponImage : nullptr);
+        case MenuItem::ShipName:
+            return say(ship, ship ? ship->shipName : "");
+        case MenuItem::ShipDescription:
+            return say(ship, ship ? ship->shipDescription : "");
+        case MenuItem::ShipImage:
+            return show(ship, ship ? ship->shipLoadoutImage : nullptr);
+        case MenuItem::CharacterLongDescription:
+            return say(character, character ? character->characterDescription : "");
+        case MenuItem::WeaponLongDescription:
+            return say(weapon, weapon ? weapon->weaponDescription : "");
+        case MenuItem::ShipLongDescription:
+            return say(ship, ship ? ship->shipLongDescription : "");
     }
     Log::Warning("Nothing was selected.");
 }
@@ -411,7 +430,8 @@ void StardustDisplay::Describe(Type<StardustDisplay>& type) {
 
 void StardustDisplay::UpdateStardustCollectedUI() {
     if (!text) text = Owner().Get<Text>();
-    Show(text.Get(), StardustText(Use<Localisation>().CurrentLanguage(), Save().stardustCollected, "icons_Stardust"));
+    Show(text.Get(),
+         StardustText(Use<Localisation>().CurrentLanguage(), Save().stardustCollected, "icons_Stardust"));
 }
 
 }  // namespace Tarnwick

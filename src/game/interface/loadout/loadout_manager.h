@@ -38,8 +38,8 @@ public:
 
     Ref<Image> imageCharacterXander, imageCharacterRoscoe, imageCharacterSasha, imageCharacterOlly,
         imageCharacterGertie, imageWeaponSingleShot, imageWeaponDoubleShot, imageWeaponHomingMissile,
-        imageWeaponFirework, imageWeaponSpray, imageShipStandard, imageShipHeavy, imageShipLight, imageShipFloaty,
-        imageShipTuned;
+        imageWeaponFirework, imageWeaponSpray, imageShipStandard, imageShipHeavy, imageShipLight,
+        imageShipFloaty, imageShipTuned;
     Ref<Object> UILockXander, UILockRoscoe, UILockSasha, UILockOlly, UILockGertie, UILockSingleShot,
         UILockDoubleShot, UILockHomingMissile, UILockFirework, UILockSpray, UILockStandard, UILockHeavy,
         UILockLight, UILockFloaty, UILockTuned;
@@ -111,10 +111,18 @@ private:
 };
 
 constexpr auto Names(UpdateLoadoutInfo::MenuItem) {
-    return std::array{"CharacterName",          "CharacterDescription", "CharacterImage",
-                      "CharacterCockpitImage",  "WeaponName",           "WeaponDescription",
-                      "WeaponImage",            "ShipName",             "ShipDescription",
-                      "ShipImage",              "CharacterLongDescription", "WeaponLongDescription",
+    return std::array{"CharacterName",
+                      "CharacterDescription",
+                      "CharacterImage",
+                      "CharacterCockpitImage",
+                      "WeaponName",
+                      "WeaponDescription",
+                      "WeaponImage",
+                      "ShipName",
+                      "ShipDescription",
+                      "ShipImage",
+                      "CharacterLongDescription",
+                      "WeaponLongDescription",
                       "ShipLongDescription"};
 }
 

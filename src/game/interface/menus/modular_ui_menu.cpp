@@ -117,12 +117,14 @@ Routine ModularUIMenu::StartSumtn() {
     coroutineIsRunning = true;
     SetFitters(true);
     for (const Ref<UIButtonCustom>& button : menuItem) {
-        if (button && button->IsEnabled()) button->setFont(button->fontBold.Get(), button->selectedColor.Get(), "selected");
+        if (button && button->IsEnabled())
+            button->setFont(button->fontBold.Get(), button->selectedColor.Get(), "selected");
     }
     for (const Ref<UIButtonCustom>& button : menuItem) {
         if (button) button->setFont(button->fontRegular.Get(), button->deselectedColor.Get(), "deselected");
     }
-    if (UIButtonCustom* first = First()) first->setFont(first->fontBold.Get(), first->selectedColor.Get(), "selected");
+    if (UIButtonCustom* first = First())
+        first->setFont(first->fontBold.Get(), first->selectedColor.Get(), "selected");
     co_await NextFrame();
     SetFitters(false);
     SelectFirst();
@@ -154,9 +156,11 @@ Routine ModularUIMenu::setSelectorPosition(float x, float y) {
         // A move of no length is over at its first frame.
         const float progress = moveSpeed > 0 ? timer / moveSpeed : 1;
         if (selector) {
-            selectorCurrentPositionY = targetY + (overshootY - targetY) * selectorVerticalCurve.Evaluate(progress);
+            selectorCurrentPositionY =
+                targetY + (overshootY - targetY) * selectorVerticalCurve.Evaluate(progress);
             if (menuRect) {
-                menuRect->anchoredPosition = panelStart + (panelEnd - panelStart) * menuNudgeCurve.Evaluate(progress);
+                menuRect->anchoredPosition =
+                    panelStart + (panelEnd - panelStart) * menuNudgeCurve.Evaluate(progress);
             }
         }
         co_await NextFrame();
@@ -170,7 +174,8 @@ Routine ModularUIMenu::SelectorHorizontalBounce() {
         float timer = 0;
         const float cycle = selectorHorizontalSpeed;
         while (timer < cycle) {
-            const float x = selectorPosX - selectorHorizontalBounceAmount * selectorHorizontalCurve.Evaluate(timer / cycle);
+            const float x = selectorPosX -
+                            selectorHorizontalBounceAmount * selectorHorizontalCurve.Evaluate(timer / cycle);
             selectorCurrentPositionX = x;
             if (selector) selector->anchoredPosition = {x, selectorCurrentPositionY};
             timer += Time().RealDelta();
@@ -190,8 +195,8 @@ void ModularUIMenu::MouseDeselectMenuItems(std::string name) {
 
 void ModularUIMenu::SetDefaultUIPosition() {
     if (menuRect) menuStartPositon = Vec3(menuRect->anchoredPosition, 0);
-    Log::Info("Updating {0}...", fmt::format("({:.2f}, {:.2f}, {:.2f})", menuStartPositon.x, menuStartPositon.y,
-                                               menuStartPositon.z));
+    Log::Info("Updating {0}...", fmt::format("({:.2f}, {:.2f}, {:.2f})", menuStartPositon.x,
+                                             menuStartPositon.y, menuStartPositon.z));
 }
 
 void UIMenuGeneric::Describe(Type<UIMenuGeneric>& type) {

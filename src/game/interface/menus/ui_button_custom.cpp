@@ -37,7 +37,7 @@ void PlayAt(AudioObject* sound, const Object& object) {
     if (sound) sound->PlaySingle(object);
 }
 
-AudioObject* SharedSound(Ref<AudioObject> AudioList::* which) {
+AudioObject* SharedSound(Ref<AudioObject> AudioList::*which) {
     const std::vector<AudioList*> lists = TheWorld().GetContent().FindAll<AudioList>();
     return lists.empty() ? nullptr : (AudioList::Instance().*which).Get();
 }
@@ -82,7 +82,8 @@ void UIButtonCustom::OnStart() {
     menuItemPositionX = own.x;
     menuItemPositionY = own.y;
     const std::vector<GlobalGameVariables*> globals = TheWorld().GetContent().FindAll<GlobalGameVariables>();
-    if (!globals.empty() && globals.front()->touchArea) TheWorld().Instantiate(*globals.front()->touchArea, &Owner());
+    if (!globals.empty() && globals.front()->touchArea)
+        TheWorld().Instantiate(*globals.front()->touchArea, &Owner());
 }
 
 void UIButtonCustom::OnFrame() {
@@ -98,7 +99,8 @@ void UIButtonCustom::OnEnable() {
         button->onClick.Add(this, &UIButtonCustom::PlayConfirmation);
         registeredOn = button;
     }
-    confirmation = buttonConfirmedAudio ? buttonConfirmedAudio.Get() : SharedSound(&AudioList::UIConfirmSmall);
+    confirmation =
+        buttonConfirmedAudio ? buttonConfirmedAudio.Get() : SharedSound(&AudioList::UIConfirmSmall);
     UpdateLanguages();
 }
 
@@ -145,8 +147,9 @@ void UIButtonCustom::OnSelect() {
     if (modularUIMenu) {
         selectorCoroutine = StartRoutine(modularUIMenu->setSelectorPosition(x, y));
         if (modularUIMenu->selectorImage) {
-            modularUIMenu->selectorImage->SetSprite(useAltSelectorImage ? modularUIMenu->selectorSpriteX.Get()
-                                                                        : modularUIMenu->selectorSpriteDefault.Get());
+            modularUIMenu->selectorImage->SetSprite(useAltSelectorImage
+                                                        ? modularUIMenu->selectorSpriteX.Get()
+                                                        : modularUIMenu->selectorSpriteDefault.Get());
         }
     } else {
         Log::Error("There's no modular menu ui");
@@ -249,7 +252,8 @@ void UIButtonImage::OnEnable() {
         button->onClick.Add(this, &UIButtonImage::PlayConfirmation);
         registeredOn = button;
     }
-    confirmation = buttonConfirmedAudio ? buttonConfirmedAudio.Get() : SharedSound(&AudioList::UIConfirmSmall);
+    confirmation =
+        buttonConfirmedAudio ? buttonConfirmedAudio.Get() : SharedSound(&AudioList::UIConfirmSmall);
 }
 
 void UIButtonImage::OnDisable() {

@@ -175,6 +175,6 @@ class ButtonEventsAndActions : public Component {};
 void PlayAt(AudioObject* sound, const Object& object);
 
 /// One of the interface's shared sounds, or null without the list.
-AudioObject* SharedSound(Ref<AudioObject> AudioList::* which);
+AudioObject* SharedSound(Ref<AudioObject> AudioList::*which);
 
 }  // namespace Tarnwick

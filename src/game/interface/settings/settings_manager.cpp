@@ -20,7 +20,8 @@ const std::string& OnOffText(bool on) {
 }
 
 void SettingsManager::UIToggle::Describe(Type<UIToggle>& type) {
-    type.Field("UIGameObject", &UIToggle::UIGameObject).Field("UIElementIsActive", &UIToggle::UIElementIsActive);
+    type.Field("UIGameObject", &UIToggle::UIGameObject)
+        .Field("UIElementIsActive", &UIToggle::UIElementIsActive);
 }
 
 void SettingsManager::Describe(Type<SettingsManager>& type) {
@@ -46,7 +47,7 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
 }
 
 void SettingsManager::OnStart() {
-    allToggles = {&UICharacter, &UIScore,          &UIEnergy,  &UIWave,
+    allToggles = {&UICharacter,  &UIScore,          &UIEnergy,  &UIWave,
                   &UIObjectives, &UIEnergyCritical, &UIAbility, &UIWaveBig};
     const PlayerPreferences& prefs = Prefs();
     UIToggleCharacter(true, prefs.UICharacter);

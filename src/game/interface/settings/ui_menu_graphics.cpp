@@ -22,8 +22,8 @@ PlayerPreferences& Prefs() {
 bool OnPhone() {
     if (TheWorld().GetContent().FindAll<GamePlatforms>().empty()) return false;
     const platforms platform = GamePlatforms::Instance().currentPlatform;
-    return platform == platforms::Android || platform == platforms::IOS || platform == platforms::EpicAndroid ||
-           platform == platforms::EpicIOS;
+    return platform == platforms::Android || platform == platforms::IOS ||
+           platform == platforms::EpicAndroid || platform == platforms::EpicIOS;
 }
 
 void Show(Text* text, std::string value) {

@@ -232,8 +232,9 @@ void AnimationController::StartTransformTracks() {
          rectTransform.animationsPosition.empty() ? nullptr : &rectTransform.animationsPosition.front()},
         {AnimationType::scale,
          rectTransform.animationsScale.empty() ? nullptr : &rectTransform.animationsScale.front()},
-        {AnimationType::widthHeight,
-         rectTransform.animationsWidthHeight.empty() ? nullptr : &rectTransform.animationsWidthHeight.front()},
+        {AnimationType::widthHeight, rectTransform.animationsWidthHeight.empty()
+                                         ? nullptr
+                                         : &rectTransform.animationsWidthHeight.front()},
     }};
     for (const auto& [kind, first] : tracks) {
         if (first) StartRoutine(TransformTrack(kind, first->startTime));
@@ -265,7 +266,8 @@ Routine AnimationController::Opacity(CustomAnimation step) {
     group->SetAlpha(range.start);
     for (float elapsed = 0; elapsed <= duration; elapsed += Elapsed(step)) {
         if (!canvasGroup.canvas) co_return;
-        canvasGroup.canvas->SetAlpha(Blend(range.start, range.end, step.curve.Evaluate(Progress(elapsed, duration))));
+        canvasGroup.canvas->SetAlpha(
+            Blend(range.start, range.end, step.curve.Evaluate(Progress(elapsed, duration))));
         co_await NextFrame();
     }
     if (canvasGroup.canvas) canvasGroup.canvas->SetAlpha(range.end);
@@ -278,7 +280,8 @@ Routine AnimationController::Position(CustomAnimationRectTransformPosition step)
     for (float elapsed = 0; elapsed <= duration; elapsed += Elapsed(step)) {
         if (!rectTransform.rectTransform) co_return;
         const float factor = step.curve.Evaluate(Progress(elapsed, duration));
-        rectTransform.rectTransform->SetLocalPosition(Vec2(Blend(step.startPosition, step.endPosition, factor)));
+        rectTransform.rectTransform->SetLocalPosition(
+            Vec2(Blend(step.startPosition, step.endPosition, factor)));
         co_await NextFrame();
     }
     if (rectTransform.rectTransform) {
@@ -303,7 +306,8 @@ Routine AnimationController::Scale(CustomAnimationRectTransformScale step) {
 
 Routine AnimationController::Size(CustomAnimationRectTransformWidthHeight step) {
     if (!rectTransform.rectTransform) co_return;
-    const Vec2 from = step.useCurrentWidthHeightAsStart ? rectTransform.rectTransform->sizeDelta : step.startWidthHeight;
+    const Vec2 from =
+        step.useCurrentWidthHeightAsStart ? rectTransform.rectTransform->sizeDelta : step.startWidthHeight;
     const float duration = step.Duration();
     rectTransform.rectTransform->sizeDelta = step.startWidthHeight;
     for (float elapsed = 0; elapsed < duration; elapsed += Elapsed(step)) {
@@ -313,7 +317,8 @@ Routine AnimationController::Size(CustomAnimationRectTransformWidthHeight step) 
         co_await NextFrame();
     }
     if (rectTransform.rectTransform) {
-        rectTransform.rectTransform->sizeDelta = step.endAnimationAtStart ? step.startWidthHeight : step.endWidthHeight;
+        rectTransform.rectTransform->sizeDelta =
+            step.endAnimationAtStart ? step.startWidthHeight : step.endWidthHeight;
     }
 }
 

@@ -13,7 +13,16 @@ class CanvasGroup;
 class FloatVariable;
 class RectTransform;
 
-enum class AnimationType { position, rotation, scale, rectPosition, canvasGroup, hold, setActive, widthHeight };
+enum class AnimationType {
+    position,
+    rotation,
+    scale,
+    rectPosition,
+    canvasGroup,
+    hold,
+    setActive,
+    widthHeight
+};
 constexpr auto Names(AnimationType) {
     return std::array{"position",    "rotation", "scale",     "rectPosition",
                       "canvasGroup", "hold",     "setActive", "widthHeight"};

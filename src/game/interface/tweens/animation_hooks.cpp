@@ -7,7 +7,8 @@
 namespace Tarnwick {
 
 void AnimationList::Describe(Type<AnimationList>& type) {
-    type.Field("animations", &AnimationList::animations).Operation("PlayAnimation", &AnimationList::PlayAnimation);
+    type.Field("animations", &AnimationList::animations)
+        .Operation("PlayAnimation", &AnimationList::PlayAnimation);
 }
 
 void AnimationList::PlayAnimation(int num) {
