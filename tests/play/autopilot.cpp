@@ -23,9 +23,10 @@ Autopilot::~Autopilot() {
     game.Pad().Release();
 }
 
-Vec3 Autopilot::Escape() const {
+Vec3 Autopilot::Escape() {
     Vec3 away{0};
     float worst = 0;
+    impact = lookAhead + 1;
     for (const Sighting& thing : sight.things) {
         if (thing.what == Seen::PlayerShot || thing.what == Seen::Stardust) continue;
         if (thing.what == Seen::Beam) {
@@ -57,6 +58,7 @@ Vec3 Autopilot::Escape() const {
         const Vec3 nearest = offset + closing * when;
         const float miss = glm::length(nearest);
         if (miss > clearance) continue;
+        if (miss < thing.radius + 1) impact = std::min(impact, when);
 
         const float urgency = (clearance - miss) / clearance + (lookAhead - when) / lookAhead;
         if (urgency <= worst) continue;
@@ -81,6 +83,11 @@ void Autopilot::Steer(Vec3 direction, bool thrust, bool fire) {
     pad.Stick(Vec2{direction.x, direction.y});
     pad.RightTrigger(thrust ? 1 : 0);
     pad.West(fire);
+    // The ability, a tap, when a hit is about to land.
+    const bool ability = !abilityHeld && impact < abilityWithin;
+    pad.East(ability);
+    abilityHeld = ability;
+    abilities += ability;
     framesThrusting += thrust;
     framesFiring += fire;
 }
@@ -117,6 +124,11 @@ void Autopilot::Fly() {
         const Vec3 way = Normalised(Flat(dust->position - sight.shipPosition));
         return Steer(way, Degrees(heading, way) < 30 && speedTowards(way) < cruiseSpeed,
                      bursting && onTarget);
+    }
+    if (enemy && distanceTo(enemy) < keepAway) {
+        // Too near to aim in time: away, and round again.
+        const Vec3 away = Normalised(Flat(sight.shipPosition - enemy->position));
+        return Steer(away, Degrees(heading, away) < 45, bursting && onTarget);
     }
     if (enemy) {
         const Vec3 aim = AimAt(*enemy);

@@ -26,9 +26,11 @@ public:
     // Tuning
     float lookAhead = 1.2f;      ///< Seconds ahead in which a threat counts.
     float safeDistance = 3.5f;   ///< Clearance kept from threats, beyond their size,
-    float shotClearance = 1.3f;  ///< and from shots.
-    float fireFrom = 0.35f;      ///< Starts a burst above this much energy,
-    float fireTo = 0.15f;        ///< and ends it below this.
+    float shotClearance = 2;     ///< and from shots.
+    float fireFrom = 0.95f;      ///< Starts a burst above this much energy, which is also its health,
+    float fireTo = 0.75f;        ///< and ends it below this.
+    float keepAway = 6;          ///< Turns away from an enemy nearer than this.
+    float abilityWithin = 0.3f;  ///< Seconds before a hit at which it uses its ability.
     float aimTolerance = 12;     ///< Degrees off the target at which it still fires.
     float shotSpeed = 30;        ///< Assumed until its own shots show it.
     float cruiseSpeed = 9;       ///< Thrusts only when slower than this towards where it goes.
@@ -37,12 +39,13 @@ public:
     int framesFiring = 0;
     int framesThrusting = 0;
     int dodges = 0;
+    int abilities = 0;
 
     const Sight& Seen() const { return sight; }
 
 private:
     /// The way out of the most pressing threat, or zero if none presses.
-    Vec3 Escape() const;
+    Vec3 Escape();
     Vec3 AimAt(const Sighting& target) const;
     void Steer(Vec3 direction, bool thrust, bool fire);
 
@@ -50,6 +53,8 @@ private:
     Sight sight;
     bool bursting = false;
     bool dodging = false;
+    bool abilityHeld = false;
+    float impact = 0;  ///< Seconds until the nearest hit, as far as it can tell.
 };
 
 }  // namespace Tarnwick

@@ -11,6 +11,7 @@
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/save/game_data_handler.h"
 #include "game/framework/stage/seed_data.h"
 
 namespace Tarnwick {
@@ -107,6 +108,7 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
     devices = std::make_unique<InputDevices>(Use<Input>());
     if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
+    GameDataHandler::Instance().gameData.tutorialComplete = options.tutorialComplete;
 
     // Stardust scores only once play has begun, which the round sequence will mark. Until the game scene
     // runs one, the round's start event marks it here.

@@ -62,6 +62,8 @@ public:
         std::string scene = "game";
         int seed = 1;        ///< Of the round, and of the world's generator.
         bool drawn = false;  ///< Opens a window that needs no display, so that `Screenshot` works.
+        /// The save says that the first-play tutorial is done; until it is, hits do the ship no harm.
+        bool tutorialComplete = true;
         IVec2 size{1280, 720};
     };
 
