@@ -504,6 +504,33 @@ TEST(InterfaceTouch, OnScreenControlsFeedTheNamedActions) {
     EXPECT_EQ(player.Axis("Move Horizontal"), 0);
 }
 
+TEST(InterfaceTouch, AnUnresponsiveButtonLetsGoAndHoldsNothing) {
+    TestWorld world(DemoPage({{"scenes/test.yaml", R"(
+- name: Canvas
+  components: {Canvas: }
+  children:
+    - name: Thrust
+      components:
+        RectTransform: {sizeDelta: 200}
+        Image: {sprite: art/ui/touch_button.svg}
+        TouchButton: {action: Thrust}
+)"}}));
+    Input& input = Use<Input>();
+    input.mouseIsFinger = true;
+    world.RunFrames();
+    TouchButton& button = world.Get<TouchButton>("Canvas/Thrust");
+    input.FeedTouch(1, CentreOf(world, "Canvas/Thrust"), true);
+    world.RunFrames(2);
+    ASSERT_TRUE(input.Player(0).Held("Thrust"));
+
+    button.interactable = false;
+    world.RunFrames(2);
+    EXPECT_FALSE(input.Player(0).Held("Thrust"));
+    button.interactable = true;
+    world.RunFrames(2);
+    EXPECT_TRUE(input.Player(0).Held("Thrust"));
+}
+
 TEST(InterfaceContent, ValuesThatCannotWorkAreMistakes) {
     const std::pair<std::string, std::string> cases[] = {
         {"Text: {text: Hello}", "a text needs a font"},

@@ -111,7 +111,7 @@ TEST_F(RoundSequence, SkippingTheMenuStillRestoresTheLoadoutBeforePlay) {
 
     const GameData& save = GameDataHandler::Instance().gameData;
     EXPECT_EQ(save.lastSelectedWeaponInt, 0);
-    EXPECT_EQ(save.lastSelectedCharacterInt, 0) << "there are no pilots to choose from";
+    EXPECT_EQ(save.lastSelectedCharacterInt, 3);
     EXPECT_EQ(save.lastSelectedShipInt, 2);
     EXPECT_EQ(world.GetAsset<IntVariable>("SelectedWeaponNum").value, 0);
     EXPECT_EQ(world.GetAsset<IntVariable>("SelectedShipNum").value, 2);
@@ -134,8 +134,11 @@ TEST_F(RoundSequence, ChoosingAnItemOutsideItsListChoosesTheFirst) {
     flow.Button_ChangeShip(3);
     EXPECT_EQ(flow.selectedShipNum, 3);
     flow.Button_ChangeCharacter(3);
+    EXPECT_EQ(flow.selectedCharacterNum, 3);
+    EXPECT_EQ(world.GetAsset<IntVariable>("SelectedCharacterNum").value, 3);
+    flow.Button_ChangeCharacter(5);
     EXPECT_EQ(flow.selectedCharacterNum, 0);
-    EXPECT_EQ(world.log.Count("'Change Character' button pressed."), 1);
+    EXPECT_EQ(world.log.Count("'Change Character' button pressed."), 2);
 }
 
 TEST_F(RoundSequence, AFirstRoundSpawnsTheShipThenTeachesThenShowsTheMissionBeforePlay) {
