@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "app/content_check.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/render/camera.h"
@@ -85,15 +83,15 @@ TEST(PlatformManager, FillsNothingOnAPlatformWithoutGlyphs) {
 }
 
 TEST(PlatformManager, NamesOnlyIconsThatExist) {
-    const std::regex sprite(R"(<sprite name="([^"]+)\")");
+    static constexpr std::string_view kStart = "<sprite name=\"";
     for (platforms platform : {platforms::Steam, platforms::Xbox, platforms::Android}) {
         PlatformWorld world(platform, kTexts);
         const std::string all = Filled(world, "Title", "{START}") +
                                 Filled(world, "Tutorial", "{THRUST}{AIM}{SHOOT}{ABILITY}") +
                                 Filled(world, "Shoot", "{SHOOT}");
-        for (auto match = std::sregex_iterator(all.begin(), all.end(), sprite);
-             match != std::sregex_iterator(); ++match) {
-            const std::string icon = (*match)[1];
+        for (std::size_t at = all.find(kStart); at != std::string::npos; at = all.find(kStart, at + 1)) {
+            const std::size_t first = at + kStart.size();
+            const std::string icon = all.substr(first, all.find('"', first) - first);
             EXPECT_TRUE(std::filesystem::exists(ShippedContentFolder() / "art/icons" / (icon + ".svg")))
                 << icon;
         }
