@@ -24,6 +24,12 @@ public:
     std::string ReadFile() const;
 };
 
+/// A file of text, such as a table of values, that code reads by its path.
+class TextAsset : public FileAsset {
+public:
+    std::string Text() const { return ReadFile(); }
+};
+
 /// The description of an object, from which the world makes copies. Its name is its path below
 /// templates/, without the ending.
 class Template : public Asset {

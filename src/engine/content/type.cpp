@@ -18,6 +18,7 @@ TypeRegistry::TypeRegistry() {
     addRoot(static_cast<Asset*>(nullptr), TypeInfo::Kind::Asset).construct = nullptr;
     addRoot(static_cast<Template*>(nullptr), TypeInfo::Kind::FileAsset);
     Add<Project>();
+    Add<TextAsset>();
 }
 
 TypeInfo& TypeRegistry::Insert(std::string_view name, const TypeInfo* base) {

@@ -1,6 +1,7 @@
 #include "engine/core/maths.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -58,6 +59,63 @@ Vec3 ToEuler(Quat rotation) {
         radians.z = 0;
     }
     return glm::mod(glm::degrees(radians) + 360.0f, 360.0f);
+}
+
+namespace {
+
+/// A fixed shuffle of 0..255, made once from a small generator so that every run sees the same noise.
+const std::array<std::uint8_t, 512>& Permutation() {
+    static const auto table = [] {
+        std::array<std::uint8_t, 512> made{};
+        for (int i = 0; i < 256; ++i) made[i] = static_cast<std::uint8_t>(i);
+        std::uint32_t state = 2463534242u;
+        for (int i = 255; i > 0; --i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            std::swap(made[i], made[state % (i + 1)]);
+        }
+        for (int i = 0; i < 256; ++i) made[256 + i] = made[i];
+        return made;
+    }();
+    return table;
+}
+
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+
+float Gradient(std::uint8_t hash, float x, float y) {
+    switch (hash & 7) {
+        case 0: return x + y;
+        case 1: return -x + y;
+        case 2: return x - y;
+        case 3: return -x - y;
+        case 4: return x;
+        case 5: return -x;
+        case 6: return y;
+        default: return -y;
+    }
+}
+
+}  // namespace
+
+float PerlinNoise(float x, float y) {
+    const auto& p = Permutation();
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const int xi = static_cast<int>(fx) & 255;
+    const int yi = static_cast<int>(fy) & 255;
+    const float dx = x - fx;
+    const float dy = y - fy;
+    const float u = Fade(dx);
+    const float v = Fade(dy);
+    const int a = p[xi] + yi;
+    const int b = p[xi + 1] + yi;
+    const float bottom = Lerp(Gradient(p[a], dx, dy), Gradient(p[b], dx - 1, dy), u);
+    const float top = Lerp(Gradient(p[a + 1], dx, dy - 1), Gradient(p[b + 1], dx - 1, dy - 1), u);
+    // The sum lies within about -1..1.
+    return std::clamp((Lerp(bottom, top, v) + 1) * 0.5f, 0.0f, 1.0f);
 }
 
 }  // namespace Tarnwick

@@ -90,4 +90,7 @@ Quat FromEuler(Vec3 degrees);
 /// Each angle comes back in 0..360.
 Vec3 ToEuler(Quat rotation);
 
+/// Smooth two-dimensional gradient noise, from 0 to 1, that repeats every 256 units.
+float PerlinNoise(float x, float y);
+
 }  // namespace Tarnwick

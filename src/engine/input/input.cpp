@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 #include "engine/input/input_map.h"
 #include "engine/scene/world.h"
@@ -43,6 +45,12 @@ InputPlayer& Input::Player(int id) {
     return players.try_emplace(id, *this, id).first->second;
 }
 
+bool Input::AnyKeyPressed() const {
+    const auto keys = static_cast<std::size_t>(Control::MouseLeft);
+    return std::any_of(now.controls.begin(), now.controls.begin() + keys,
+                       [](const ControlState& state) { return state.pressed; });
+}
+
 void Input::Feed(Key key, bool down) {
     if (key <= Key::None || ControlOf(key) >= Control::MouseLeft) return;
     Set(ControlOf(key), down);
@@ -57,6 +65,21 @@ void Input::Feed(MouseButton button, bool down) {
     }
     Set(ControlOf(button), down);
     if (button == MouseButton::Left) SetHeld(next.mouse, down && !IsPointerLocked());
+}
+
+float Input::RawAxis(std::string_view name) const {
+    constexpr float kPixelsPerUnit = 10;
+    if (name == "Mouse X") return now.mouse.delta.x / kPixelsPerUnit;
+    if (name == "Mouse Y") return now.mouse.delta.y / kPixelsPerUnit;
+    return 0;
+}
+
+bool Input::RawHeld(std::string_view name) const {
+    return name == "Fire1" && (Held(MouseButton::Left) || Held(Key::LeftControl));
+}
+
+bool Input::RawPressed(std::string_view name) const {
+    return name == "Fire1" && (Pressed(MouseButton::Left) || Pressed(Key::LeftControl));
 }
 
 void Input::FeedMouseMove(Vec2 position, Vec2 delta) {

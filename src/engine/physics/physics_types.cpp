@@ -7,6 +7,7 @@ namespace Tarnwick {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<RigidBody>()
+        .Add<RigidBody2D, RigidBody>()
         .Add<Collider>()
         .Add<SphereCollider, Collider>()
         .Add<CapsuleCollider, Collider>()

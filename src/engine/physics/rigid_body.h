@@ -62,4 +62,13 @@ private:
     bool listed = false;
 };
 
+/// A body of the flat world: it stays in the plane of x and y and turns about z only.
+class RigidBody2D : public RigidBody {
+public:
+    RigidBody2D() {
+        heldInPlane = true;
+        freezeTilt = true;
+    }
+};
+
 }  // namespace Tarnwick

@@ -70,6 +70,16 @@ int Graphics::DrawCalls() const {
     return device ? device->DrawCalls() : 0;
 }
 
+Bitmap Graphics::DrawPicture() {
+    if (!EnsureDevice()) return {};
+    device->BeginFrame(TheWorld().screenSize, environment, lights.empty() ? nullptr : lights.back());
+    for (const Ref<Camera>& camera : drawOrder) {
+        if (camera && camera->IsLive()) DrawCamera(*camera);
+    }
+    device->EndFrame(StrongestEffects(volumes), overlay, Use<Screen>().DrawableSize());
+    return device->ReadPicture();
+}
+
 bool Graphics::Render(const Camera& camera) {
     if (!camera.target || !EnsureDevice()) return false;
     device->SetLighting(environment, lights.empty() ? nullptr : lights.back());

@@ -42,6 +42,10 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
 
+    /// Draws every live camera and the overlay again, at the world's present screen size, into a picture
+    /// that is not shown, and gives it. Empty without a window.
+    Bitmap DrawPicture();
+
     /// Draws a camera that has a target texture at once, between frames or inside one. False without a
     /// window.
     bool Render(const Camera& camera);

@@ -1,9 +1,38 @@
 #include "game/legacy/legacy_types.h"
 
 #include "engine/content/type.h"
+#include "game/legacy/first_generation/camera_controller.h"
+#include "game/legacy/first_generation/enemy_prototype.h"
+#include "game/legacy/first_generation/game_manager_old.h"
+#include "game/legacy/first_generation/player_old.h"
+#include "game/legacy/first_generation/teaser_manager.h"
+#include "game/legacy/second_generation/interactive_object.h"
+#include "game/legacy/second_generation/player_controller_new.h"
 
 namespace Tarnwick {
 
-void RegisterLegacyTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterLegacyTypes(TypeRegistry& types) {
+    types.Add<GameManagerOld>()
+        .Add<ObjectPooler>()
+        .Add<SpawnGroupHandler>()
+        .Add<TeaserManager>()
+        .Add<CameraController>()
+        .Add<ShakeTransformEventData>()
+        .Add<ShakeTransform>()
+        .Add<CameraShake>()
+        .Add<PlayerControllerOldOld>()
+        .Add<PlayerEnergyOld>()
+        .Add<HealthOld>()
+        .Add<Overheat>()
+        .Add<EnemyPrototype>()
+        .Add<Bullet>()
+        .Add<LocatePlayerOld>()
+        .Add<InteractiveObject>()
+        .Add<BaseShip, InteractiveObject>()
+        .Add<BaseEnemy, BaseShip>()
+        .Add<AsteroidControllerOld, InteractiveObject>()
+        .Add<Detection>()
+        .Add<PlayerControllerNew, BaseShip>();
+}
 
 }  // namespace Tarnwick

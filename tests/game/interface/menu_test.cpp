@@ -52,6 +52,8 @@ constexpr std::string_view kPage = R"(
     - name: Other
       active: false
       components: {RectTransform: }
+    - name: Elsewhere
+      components: {RectTransform: {anchoredPosition: [600, 0]}, Image: , Button: }
 )";
 
 struct PageWorld : TestWorld {
@@ -158,7 +160,18 @@ TEST(UIButtonCustom, TheBackButtonAnswersCancelOnlyWhileShown) {
     EXPECT_TRUE(world.At("Canvas/Other").IsActiveSelf());
     EXPECT_FALSE(world.At("Canvas/Page").IsActiveSelf());
 
+    // Nor while the selection is on a page in front of it.
     world.At("Canvas/Other").SetActive(false);
+    world.At("Canvas/Page").SetActive(true);
+    world.RunFrames(3);
+    world.Select("Canvas/Elsewhere");
+    Use<Input>().Feed(Key::Escape, true);
+    world.RunFrames();
+    Use<Input>().Feed(Key::Escape, false);
+    world.RunFrames();
+    EXPECT_TRUE(world.At("Canvas/Page").IsActiveSelf());
+
+    world.At("Canvas/Page").SetActive(false);
     Use<Input>().Feed(Key::Escape, true);
     world.RunFrames();
     Use<Input>().Feed(Key::Escape, false);

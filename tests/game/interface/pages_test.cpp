@@ -38,11 +38,19 @@ ContentSource PageScene(std::string_view page, std::string_view extra = "") {
                                                             page, extra)}});
 }
 
+/// A world of that screen size. It draws only when pictures are wanted; the layout is the same without.
+std::unique_ptr<TestWorld> ScreenWorld(const ContentSource& source, IVec2 screen) {
+    if (std::getenv("TARNWICK_TEST_PICTURES")) return std::make_unique<DrawnWorld>(source, screen);
+    auto world = std::make_unique<TestWorld>(source);
+    world->screenSize = screen;
+    return world;
+}
+
 /// Draws the page, and keeps the picture under the screen's size.
-void DrawAt(DrawnWorld& world, IVec2 screen, std::string_view label = "") {
-    world.Draw();
+void DrawAt(TestWorld& world, IVec2 screen, std::string_view label = "") {
     const char* folder = std::getenv("TARNWICK_TEST_PICTURES");
-    if (!folder) return;
+    if (!folder) return world.RunFrames();
+    static_cast<DrawnWorld&>(world).Draw();
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     for (int number = 1; number < 100; ++number) {
         const std::filesystem::path drawn = fmt::format("{}/{}_{}.png", folder, test, number);
@@ -78,7 +86,8 @@ void ExpectReadable(TestWorld& world, IVec2 screen, std::string_view root = "Can
 
 TEST(InterfacePages, MainMenu) {
     for (const IVec2 screen : kScreens) {
-        DrawnWorld world(PageScene("ui/main_menu"), screen);
+        auto made = ScreenWorld(PageScene("ui/main_menu"), screen);
+        TestWorld& world = *made;
         world.RunSeconds(0.5f);
         DrawAt(world, screen);
         ExpectReadable(world, screen);
@@ -95,10 +104,13 @@ void OpenOnly(TestWorld& world, std::string_view set, std::string_view page) {
 
 TEST(InterfacePages, Settings) {
     for (const IVec2 screen : kScreens) {
-        DrawnWorld world(PageScene("ui/settings/settings"), screen);
+        auto made = ScreenWorld(PageScene("ui/settings/settings"), screen);
+        TestWorld& world = *made;
         for (const char* page :
              {"Menu", "Graphics", "Resolutions", "Audio", "Language", "HUD", "Controls", "Reset"}) {
             OpenOnly(world, "Canvas/Page", page);
+            world.screenSize =
+                screen;  // The graphics page applies its resolution, which a test's screen keeps.
             DrawAt(world, screen, page);
             SCOPED_TRACE(page);
             ExpectReadable(world, screen);
@@ -109,7 +121,8 @@ TEST(InterfacePages, Settings) {
 
 TEST(InterfacePages, Loadout) {
     for (const IVec2 screen : kScreens) {
-        DrawnWorld world(PageScene("ui/loadout/loadout"), screen);
+        auto made = ScreenWorld(PageScene("ui/loadout/loadout"), screen);
+        TestWorld& world = *made;
         GameData& data = GameDataHandler::Instance().gameData;
         data.stardustCollected = 2000;
         data.isUnlocked_Weapon_Spray = true;
@@ -152,7 +165,8 @@ TEST(InterfacePages, Loadout) {
 
 TEST(InterfacePages, Hud) {
     for (const IVec2 screen : kScreens) {
-        DrawnWorld world(PageScene("ui/hud"), screen);
+        auto made = ScreenWorld(PageScene("ui/hud"), screen);
+        TestWorld& world = *made;
         world.GetAsset<IntVariable>("Score").value = 0;
         world.RunFrames(2);
         world.At("Canvas/Page/Frame/Critical/Warning").SetActive(true);
@@ -179,13 +193,15 @@ TEST(InterfacePages, HudFollowsTheSettings) {
 TEST(InterfacePages, PauseEndOfRoundAndCredits) {
     for (const IVec2 screen : kScreens) {
         for (const char* page : {"pause", "end_of_round", "credits"}) {
-            DrawnWorld world(PageScene(fmt::format("ui/{}", page)), screen);
+            auto made = ScreenWorld(PageScene(fmt::format("ui/{}", page)), screen);
+            TestWorld& world = *made;
             GameDataHandler::Instance().gameData.highscore = 1840;
             world.GetAsset<IntVariable>("Score").value = 615;
             world.RunFrames(2);
             if (std::string_view(page) == "end_of_round") world.At("Canvas/Page").SetActive(false);
             world.At("Canvas/Page").SetActive(true);
-            world.RunSeconds(std::string_view(page) == "credits" ? 12 : 0.5f);
+            world.clock.scale = std::string_view(page) == "credits" ? 8 : 1;
+            world.RunSeconds(std::string_view(page) == "credits" ? 1.5f : 0.5f);
             DrawAt(world, screen, page);
             SCOPED_TRACE(page);
             ExpectReadable(world, screen,

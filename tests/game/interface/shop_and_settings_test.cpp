@@ -50,12 +50,10 @@ TEST(StardustText, PlacesTheIconAsEachLanguageDoes) {
     }
 }
 
-// The loadout shop, with two of the library's characters and one record that is none of them.
+// The loadout shop, with two of the library's pilots (Roscoe costs 1500) and one record that is none of them.
 constexpr std::string_view kShopAssets = R"(
 CharacterData:
-  Xander: {characterName: UI.Test.Xander, cost: 0}
-  Roscoe: {characterName: UI.Test.Roscoe, cost: 300}
-  Stranger: {characterName: UI.Test.Roscoe, cost: 10}
+  Stranger: {characterName: Items.Pilot.Roscoe, cost: 10}
 CharacterListPlayer:
   TestPilots: {characters: [Xander, Roscoe]}
 WeaponListPlayer:
@@ -104,7 +102,7 @@ constexpr std::string_view kShop = R"(
               active: false
               children:
                 - name: Stardust
-                  components: {Text: , StardustDisplay: {text: .}}
+                  components: {Text: {font: FontRegular}, StardustDisplay: {text: .}}
             - name: Characters
               children:
                 - name: Roscoe
@@ -114,74 +112,61 @@ constexpr std::string_view kShop = R"(
             - name: Unlock
               active: false
               children:
-                - {name: Header, components: {Text: }}
-                - {name: Question, components: {Text: }}
+                - {name: Header, components: {Text: {font: FontRegular}}}
+                - {name: Question, components: {Text: {font: FontRegular}}}
                 - {name: Back, components: {Button: , UIButtonCustom: {isBackButton: true}}}
             - name: Short
               active: false
               children:
-                - {name: Header, components: {Text: }}
-                - {name: Remainder, components: {Text: }}
+                - {name: Header, components: {Text: {font: FontRegular}}}
+                - {name: Remainder, components: {Text: {font: FontRegular}}}
                 - {name: Back, components: {Button: , UIButtonCustom: {isBackButton: true}}}
 )";
 
 struct ShopWorld : TestWorld {
     ShopWorld()
         : TestWorld(ShippedContent({{"scenes/test.yaml", std::string(kShop)},
-                                    {"assets/test_shop.yaml", std::string(kShopAssets)},
-                                    {"locale/en.yaml", std::string(ReadLocale()) + R"(
-UI.Test.Xander: Xander
-UI.Test.Roscoe: Roscoe
-)"}})) {
-        GlobalGameVariables& globals = GlobalGameVariables::Instance();
-        globals.characters.pangolin = &GetAsset<CharacterData>("Xander");
-        globals.characters.chameleon = &GetAsset<CharacterData>("Roscoe");
-        globals.playerData = &GetAsset<PlayerLoadoutData>("TestLoadout");
+                                    {"assets/test_shop.yaml", std::string(kShopAssets)}})) {
+        GlobalGameVariables::Instance().playerData = &GetAsset<PlayerLoadoutData>("TestLoadout");
         RunFrames(2);
     }
-
-    static std::string ReadLocale();
 
     LoadoutManager& Shop() { return Get<LoadoutManager>("Canvas/Shop"); }
     bool Open(std::string_view page) { return At(fmt::format("Canvas/Shop/Pages/{}", page)).IsActiveSelf(); }
 };
 
-std::string ShopWorld::ReadLocale() {
-    return ReadWholeFile(ShippedContent().folder / "locale/en.yaml");
-}
-
 TEST(LoadoutManager, OpensTheDialogThatTheBalanceAllows) {
     ShopWorld world;
     auto& roscoe = world.GetAsset<CharacterData>("Roscoe");
-    Save().stardustCollected = 299;
+    Save().stardustCollected = 1499;
     world.Shop().SelectCharacter(&roscoe);
     EXPECT_TRUE(world.Open("Short"));
     EXPECT_TRUE(world.Open("Overlay"));
     EXPECT_FALSE(world.Open("Unlock"));
-    EXPECT_NE(Shown(world, "Canvas/Shop/Pages/Short/Remainder").find("300"), std::string::npos);
+    EXPECT_NE(Shown(world, "Canvas/Shop/Pages/Short/Remainder").find("1500"), std::string::npos);
     // Its back button returns to the item page.
     EXPECT_EQ(world.Get<UIButtonCustom>("Canvas/Shop/Pages/Short/Back").menuToOpen.Get(),
               &world.At("Canvas/Shop/Pages/Characters"));
 
     world.At("Canvas/Shop/Pages/Short").SetActive(false);
-    Save().stardustCollected = 300;
+    Save().stardustCollected = 1500;
     world.Shop().SelectCharacter(&roscoe);
     EXPECT_TRUE(world.Open("Unlock"));
     EXPECT_NE(Shown(world, "Canvas/Shop/Pages/Unlock/Question").find("Roscoe"), std::string::npos);
-    EXPECT_NE(Shown(world, "Canvas/Shop/Pages/Unlock/Header").find("300"), std::string::npos);
+    EXPECT_NE(Shown(world, "Canvas/Shop/Pages/Unlock/Header").find("1500"), std::string::npos);
 }
 
 TEST(LoadoutManager, APurchaseChargesOnceSavesAndSelectsTheItem) {
     ShopWorld world;
     auto& roscoe = world.GetAsset<CharacterData>("Roscoe");
-    Save().stardustCollected = 500;
+    Save().stardustCollected = 1800;
     world.Shop().SelectCharacter(&roscoe);
     // Looking at a locked pilot does not make it the one flown.
     EXPECT_EQ(world.GetAsset<IntVariable>("TestPilot").value, 0);
 
     world.Shop().UnlockItem();
     world.Shop().UnlockItem();  // A second confirmation, as from a double press.
-    EXPECT_EQ(Save().stardustCollected, 200);
+    EXPECT_EQ(Save().stardustCollected, 300);
     EXPECT_TRUE(Save().isUnlocked_Character_Roscoe);
     EXPECT_EQ(world.GetAsset<IntVariable>("TestPilot").value, 1);
     EXPECT_EQ(Save().lastSelectedCharacterInt, 1);
@@ -190,11 +175,11 @@ TEST(LoadoutManager, APurchaseChargesOnceSavesAndSelectsTheItem) {
     EXPECT_TRUE(world.Open("Loadout"));
     EXPECT_FALSE(world.Open("Unlock"));
     EXPECT_FALSE(world.Open("Characters"));
-    EXPECT_EQ(Shown(world, "Canvas/Shop/Pages/Loadout/Stardust"), R"(<sprite name="icons_Stardust"> 200)");
+    EXPECT_EQ(Shown(world, "Canvas/Shop/Pages/Loadout/Stardust"), R"(<sprite name="icons_Stardust"> 300)");
 
     FileDataHandler file(Use<Storage>().DataFolder(), "save.json", false);
     ASSERT_TRUE(file.Load().has_value());
-    EXPECT_EQ(file.Load()->stardustCollected, 200);
+    EXPECT_EQ(file.Load()->stardustCollected, 300);
 }
 
 TEST(LoadoutManager, BuysNothingThatCannotBeAffordedOrIsNotInTheLibrary) {
@@ -229,15 +214,15 @@ constexpr std::string_view kSettings = R"(
       components:
         UIMenuGraphics: {textVSYNC: VSync, textFullscreen: Fullscreen, textResolutions: Size}
       children:
-        - {name: VSync, components: {Text: }}
-        - {name: Fullscreen, components: {Text: }}
-        - {name: Size, components: {Text: }}
+        - {name: VSync, components: {Text: {font: FontRegular}}}
+        - {name: Fullscreen, components: {Text: {font: FontRegular}}}
+        - {name: Size, components: {Text: {font: FontRegular}}}
     - name: Audio
       components:
         UIMenuAudio: {musicText: Music, sfxText: Sounds, toggleMusicOff: TestMusicOff}
       children:
-        - {name: Music, components: {Text: }}
-        - {name: Sounds, components: {Text: }}
+        - {name: Music, components: {Text: {font: FontRegular}}}
+        - {name: Sounds, components: {Text: {font: FontRegular}}}
     - name: Hud
       components:
         SettingsManager:

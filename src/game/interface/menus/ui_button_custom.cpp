@@ -86,8 +86,19 @@ void UIButtonCustom::OnStart() {
         TheWorld().Instantiate(*globals.front()->touchArea, &Owner());
 }
 
+bool UIButtonCustom::PageIsInFront() const {
+    const EventSystem* events = eventSystem ? eventSystem.Get() : EventSystem::Current();
+    const Object* selected = events ? events->CurrentSelected() : nullptr;
+    if (!selected || !modularUIMenu) return true;
+    for (const Object* above = selected; above; above = above->Parent()) {
+        if (above == &modularUIMenu->Owner()) return true;
+    }
+    return false;
+}
+
 void UIButtonCustom::OnFrame() {
-    if (!isBackButton || !player || !player->Pressed("UICancel")) return;
+    // Of pages shown one over another, only the one that holds the selection goes back.
+    if (!isBackButton || !player || !player->Pressed("UICancel") || !PageIsInFront()) return;
     PlayAt(SharedSound(&AudioList::UIBack), Owner());
     if (buttonToSelect) SetButtonToSelect();
     OnButtonDownOpenMenu();

@@ -79,6 +79,7 @@ public:
 
 private:
     void PlayConfirmation();
+    bool PageIsInFront() const;
 
     Ref<Button> registeredOn;
     Ref<AudioObject> confirmation;  ///< Chosen when the button was enabled.
