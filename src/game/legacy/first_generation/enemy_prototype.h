@@ -68,7 +68,9 @@ public:
     SideRays sides;
 
 private:
-    SoundSource* Source(std::size_t i) const { return i < audioSource.size() ? audioSource[i].Get() : nullptr; }
+    SoundSource* Source(std::size_t i) const {
+        return i < audioSource.size() ? audioSource[i].Get() : nullptr;
+    }
     Routine ReloadBurst();
     Routine Relocate();
 
