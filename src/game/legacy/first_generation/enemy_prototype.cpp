@@ -39,7 +39,9 @@ void EnemyPrototype::Describe(Type<EnemyPrototype>& type) {
         .Field("rocketOff", &EnemyPrototype::rocketOff)
         .Field("rocketLoop", &EnemyPrototype::rocketLoop)
         .Field("maxAudioDist", &EnemyPrototype::maxAudioDist)
-        .Operation("OnObjectSpawn", &EnemyPrototype::OnObjectSpawn);
+        .Operation("OnObjectSpawn", &EnemyPrototype::OnObjectSpawn)
+        .Operation("SetPlayerInRange", &EnemyPrototype::SetPlayerInRange)
+        .Operation("SetPlayerInShootingRange", &EnemyPrototype::SetPlayerInShootingRange);
 }
 
 void EnemyPrototype::OnCreate() {

@@ -29,6 +29,10 @@ public:
     void OnInvisible() override;
     void OnObjectSpawn() override;
 
+    /// For the scene's detector, which reports the player's distance through these flags.
+    void SetPlayerInRange(bool value) { playerInRange = value; }
+    void SetPlayerInShootingRange(bool value) { playerInShootingRange = value; }
+
     Ref<GlobalGameVariables> global;
     Ref<Object> ship;
     float bulletForce = 0;

@@ -202,7 +202,8 @@ void SpawnGroupHandler::Describe(Type<SpawnGroupHandler>& type) {
 
 int SpawnGroupHandler::MemberCount() const {
     int count = 0;
-    while (count < static_cast<int>(objs.size()) && objs[count]) ++count;
+    while (count < static_cast<int>(std::min<std::size_t>(objs.size(), OriginalPos.size())) && objs[count])
+        ++count;
     return count;
 }
 

@@ -390,17 +390,19 @@ void Overheat::OnFrame() {
 void Overheat::CoolDown() {
     if (Time().Now() >= nextRecharge && currentHeat->Value > 0) shouldRecharge->value = true;
     if (!shouldRecharge->value) return;
-    if (currentHeat->Value <= 0) {
-        currentHeat->Value = 0;
-        shouldRecharge->value = false;
-        recharging = false;
-        if (rechargingAudio) rechargingAudio->Stop();
-        if (fullChargeAudio) fullChargeAudio->PlaySingle(Owner());
-        return;
+    if (currentHeat->Value > 0) {
+        currentHeat->Value -= Time().Delta() * rechargeRate->Value;
+        if (!recharging && rechargingAudio) rechargingAudio->Play();
+        recharging = true;
     }
-    currentHeat->Value -= Time().Delta() * rechargeRate->Value;
-    if (!recharging && rechargingAudio) rechargingAudio->Play();
-    recharging = true;
+    // Cooled down in this frame: the next would find no heat and never come here, leaving the recharge
+    // running and its sound looping.
+    if (currentHeat->Value > 0) return;
+    currentHeat->Value = 0;
+    shouldRecharge->value = false;
+    recharging = false;
+    if (rechargingAudio) rechargingAudio->Stop();
+    if (fullChargeAudio) fullChargeAudio->PlaySingle(Owner());
 }
 
 void Overheat::AddHeat(float amount) {
