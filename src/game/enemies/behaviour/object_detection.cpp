@@ -43,6 +43,10 @@ float ObjectDetectionV2::Ramp(float timeColliding) const {
     return Clamp01(timeColliding + Time().Delta() * turnSpeedIncrease);
 }
 
+void ObjectDetectionV2::OnCreate() {
+    positions.reserve(kSweepsAhead);
+}
+
 void ObjectDetectionV2::OnStep() {
     SensorSweeps::Ahead(*this, [this](const CastHit& hit, bool& objectHit, float& distance,
                                       Ref<Object>& hitObject, float& timeColliding, bool checkPlayer) {
