@@ -3,6 +3,7 @@ uniform sampler2D _MainTex;
 uniform vec4 _Vignette;  // Colour and strength, which may pass 1.
 uniform float _Aberration;
 uniform float _Opacity;
+uniform float _Smoothing;  // 0 leaves the edges as they were drawn.
 
 vec3 Scene(vec2 uv) { return textureLod(_MainTex, uv, 0.0).rgb; }
 
@@ -24,7 +25,7 @@ vec3 Smoothed(vec2 uv) {
 void main() {
     vec2 fromCentre = vUv - 0.5;
     float outwards = 2.0 * dot(fromCentre, fromCentre);
-    vec3 color = Smoothed(vUv);
+    vec3 color = _Smoothing > 0.0 ? Smoothed(vUv) : Scene(vUv);
     if (_Aberration > 0.0) {
         // Red out and blue in, the further the stronger, smeared over three samples so that a wide fringe
         // stays a fringe and does not split into copies.

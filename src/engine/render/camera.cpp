@@ -22,6 +22,16 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("sky", &Camera::sky);
 }
 
+void CameraSettings::Describe(Type<CameraSettings>& type) {
+    type.Field("antiAliasing", &CameraSettings::antiAliasing)
+        .Field("renderShadows", &CameraSettings::renderShadows);
+}
+
+CameraSettings& CameraSettings::Of(Object& object) {
+    if (CameraSettings* settings = object.Get<CameraSettings>()) return *settings;
+    return object.Add<CameraSettings>();
+}
+
 Camera* Camera::Main() {
     for (Camera* camera : Use<Graphics>().cameras) {
         if (camera->Owner().tag == "MainCamera") return camera;

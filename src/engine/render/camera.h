@@ -66,4 +66,17 @@ public:
     DrawList backdrop;
 };
 
+/// How the renderer treats the camera on the same object. Code that wants to change these takes them with
+/// `Of`, which adds them with their defaults where the designer put none.
+class CameraSettings : public Component {
+public:
+    static void Describe(Type<CameraSettings>& type);
+    static CameraSettings& Of(Object& object);
+
+    /// The picture is smoothed along its edges while any camera that draws on the screen asks for it.
+    bool antiAliasing = true;
+    /// The renderer casts no shadows, so this only records what the camera would allow.
+    bool renderShadows = true;
+};
+
 }  // namespace Tarnwick

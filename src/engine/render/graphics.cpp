@@ -167,7 +167,13 @@ void Graphics::Draw() {
     }
 
     if (!draws) return;
-    device->EndFrame(StrongestEffects(volumes), overlay, screen->DrawableSize());
+    PostEffects effects = StrongestEffects(volumes);
+    effects.antiAliasing = std::ranges::any_of(drawOrder, [](const Ref<Camera>& camera) {
+        if (!camera || !camera->IsLive() || camera->target) return false;
+        const CameraSettings* settings = camera->Owner().Get<CameraSettings>();
+        return !settings || settings->antiAliasing;
+    });
+    device->EndFrame(effects, overlay, screen->DrawableSize());
     screen->Swap();
 }
 

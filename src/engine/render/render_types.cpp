@@ -12,7 +12,7 @@ namespace Tarnwick {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture>().Add<Mesh>().Add<Shader>().Add<Material>().Add<PostProfile>();
-    types.Add<Camera>().Add<Light>().Add<PostVolume>();
+    types.Add<Camera>().Add<CameraSettings>().Add<Light>().Add<PostVolume>();
     types.Add<Renderer>().Add<MeshRenderer, Renderer>().Add<SpriteRenderer, Renderer>();
     types.Add<RibbonRenderer, Renderer>()
         .Add<LineRenderer, RibbonRenderer>()

@@ -151,6 +151,7 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     picture.Bind(false);
     post.SetColor("_Vignette", effects.vignette);
     post.SetFloat("_Aberration", effects.aberration);
+    post.SetFloat("_Smoothing", effects.antiAliasing ? 1.0f : 0.0f);
     const auto finish = [&](GLuint source, float opacity) {
         post.SetFloat("_Opacity", opacity);
         post.blend = opacity < 1 ? Blend::Alpha : Blend::Opaque;

@@ -15,6 +15,7 @@ struct PostEffects {
     Color vignette{0, 0, 0, 0};  ///< Its alpha is the strength.
     float aberration = 0;
     float blur = 0;  ///< The spread of a point, as a share of the picture's height.
+    bool antiAliasing = true;
 };
 
 /// Draws frames with OpenGL ES: the cameras into a scene texture, that through one pass of anti-aliasing and
