@@ -99,6 +99,11 @@ void Physics::GatherProxies() {
         widestProxy = std::max(widestProxy, right - left);
     }
     std::ranges::sort(proxies, {}, &Proxy::left);
+    extents.clear();
+    for (const Proxy& proxy : proxies) {
+        extents.push_back({proxy.left, proxy.shape.centre.y - proxy.reach, proxy.shape.centre.y + proxy.reach,
+                           LayerMask::Of(proxy.layer).bits});
+    }
 }
 
 void Physics::FindContacts() {
@@ -197,22 +202,48 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
     if (direction == kZero) return {};
     if (proxiesAreStale) GatherProxies();
 
-    const float endX = direction.x == 0 ? origin.x : origin.x + direction.x * maxDistance;
-    const float left = std::min(origin.x, endX) - radius - widestProxy;
-    const float right = std::max(origin.x, endX) + radius;
+    // The proxies are walked outwards from the origin, and the span still to search shrinks to the
+    // nearest hit so far.
+    float left = 0, right = 0, bottom = 0, top = 0;
+    const auto span = [&] {
+        const float endX = direction.x == 0 ? origin.x : origin.x + direction.x * maxDistance;
+        const float endY = direction.y == 0 ? origin.y : origin.y + direction.y * maxDistance;
+        left = std::min(origin.x, endX) - radius - widestProxy;
+        right = std::max(origin.x, endX) + radius;
+        bottom = std::min(origin.y, endY) - radius;
+        top = std::max(origin.y, endY) + radius;
+    };
+    span();
     std::optional<CastHit> hit;
-    for (auto proxy = std::ranges::lower_bound(proxies, left, {}, &Proxy::left);
-         proxy != proxies.end() && proxy->left <= right; ++proxy) {
-        if (!layers.Contains(proxy->layer)) continue;
-        const Vec3 offset = proxy->shape.centre - origin;
+    const auto test = [&](const Proxy& proxy) {
+        const Vec3 offset = proxy.shape.centre - origin;
         const float along = std::min(std::max(glm::dot(offset, direction), 0.0f), maxDistance);
-        const float reach = proxy->reach + radius;
-        if (LengthSquared(offset - direction * along) > reach * reach) continue;
-        if (!proxy->collider || !proxy->collider->IsLive()) continue;
-        if (const auto touch = Sweep(origin, radius, direction, maxDistance, proxy->shape)) {
+        const float reach = proxy.reach + radius;
+        if (LengthSquared(offset - direction * along) > reach * reach) return;
+        if (!proxy.collider || !proxy.collider->IsLive()) return;
+        if (const auto touch = Sweep(origin, radius, direction, maxDistance, proxy.shape)) {
             maxDistance = touch->distance;
-            hit = CastHit{proxy->collider, nullptr, touch->point, touch->normal, touch->distance};
+            hit = CastHit{proxy.collider, nullptr, touch->point, touch->normal, touch->distance};
+            span();
         }
+    };
+    const auto visit = [&](std::size_t index) {
+        const Extent& extent = extents[index];
+        if (layers.bits & extent.layerBit && extent.top >= bottom && extent.bottom <= top)
+            test(proxies[index]);
+    };
+    const auto first = [&](float x) {
+        return static_cast<std::size_t>(std::ranges::lower_bound(extents, x, {}, &Extent::left) -
+                                        extents.begin());
+    };
+    if (direction.x >= 0) {
+        for (std::size_t index = first(left); index < extents.size() && extents[index].left <= right; ++index)
+            visit(index);
+    } else {
+        const auto beyond = std::ranges::upper_bound(extents, right, {}, &Extent::left);
+        for (auto index = static_cast<std::size_t>(beyond - extents.begin());
+             index > 0 && extents[index - 1].left >= left;)
+            visit(--index);
     }
     if (hit) hit->object = &hit->collider->BodyObject();
     return hit;

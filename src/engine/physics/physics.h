@@ -63,6 +63,12 @@ private:
         float left, right;
     };
 
+    /// Where a proxy lies and what it is, packed close for the casts to pass over quickly.
+    struct Extent {
+        float left, bottom, top;
+        std::uint32_t layerBit;
+    };
+
     struct Contact {
         std::uint64_t key;  ///< The serials of both colliders.
         Ref<Collider> a, b;
@@ -83,7 +89,8 @@ private:
 
     std::vector<Ref<RigidBody>> bodies;
     std::vector<Ref<Collider>> colliders;
-    std::vector<Proxy> proxies;  ///< From left to right.
+    std::vector<Proxy> proxies;   ///< From left to right.
+    std::vector<Extent> extents;  ///< Of each proxy, in the same order.
     std::vector<Contact> contacts, earlierContacts;
     std::array<LayerMask, 32> meets;
     std::uint32_t lastSerial = 0;

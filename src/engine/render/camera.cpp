@@ -63,10 +63,18 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
     return ViewportToWorld(point / Vec3{Vec2(PixelSize()), 1});
 }
 
-bool Camera::Sees(Vec3 centre, float radius) const {
-    const Vec3 local = glm::conjugate(Owner().Rotation()) * (centre - Owner().Position());
+Camera::Frustum Camera::CurrentFrustum() const {
+    return {glm::conjugate(Owner().Rotation()),
+            Owner().Position(),
+            HalfViewAt(1),
+            nearClip,
+            farClip,
+            orthographic};
+}
+
+bool Camera::Frustum::Sees(Vec3 centre, float radius) const {
+    const Vec3 local = inverseRotation * (centre - position);
     if (local.z + radius < nearClip || local.z - radius > farClip) return false;
-    const Vec2 unit = HalfViewAt(1);
     const Vec2 reach = orthographic ? unit + radius : unit * local.z + radius * glm::sqrt(1.0f + unit * unit);
     return std::abs(local.x) <= reach.x && std::abs(local.y) <= reach.y;
 }

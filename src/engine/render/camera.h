@@ -32,7 +32,19 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
 
-    bool Sees(Vec3 centre, float radius) const;
+    /// What the camera sees from where it is now, to test many things against.
+    struct Frustum {
+        Quat inverseRotation;
+        Vec3 position;
+        Vec2 unit;  ///< Half the view at a distance of one.
+        float nearClip, farClip;
+        bool orthographic;
+
+        bool Sees(Vec3 centre, float radius) const;
+    };
+
+    Frustum CurrentFrustum() const;
+    bool Sees(Vec3 centre, float radius) const { return CurrentFrustum().Sees(centre, radius); }
     Mat4 ViewProjection() const;
 
     void OnEnable() override;

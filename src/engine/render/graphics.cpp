@@ -121,10 +121,14 @@ void Graphics::Remove(Renderer& renderer) {
 
 void Graphics::UpdateVisibility() {
     changed.clear();
+    views.clear();
+    for (const Camera* camera : cameras) views.emplace_back(camera->cullingMask, camera->CurrentFrustum());
     for (Renderer* renderer : renderers) {
         const BoundingSphere bounds = renderer->Bounds();
-        const bool seen =
-            std::ranges::any_of(cameras, [&](Camera* camera) { return Sees(*camera, *renderer, bounds); });
+        const Layer layer = renderer->Owner().layer;
+        const bool seen = std::ranges::any_of(views, [&](const auto& view) {
+            return view.first.Contains(layer) && view.second.Sees(bounds.centre, bounds.radius);
+        });
         if (seen != renderer->visible) changed.emplace_back(renderer);
     }
     // Only now, because the hooks may switch renderers on and off.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/scene/service.h"
@@ -74,6 +75,8 @@ private:
     std::vector<Light*> lights;
 
     std::vector<Ref<Renderer>> changed;
+    std::vector<std::pair<LayerMask, Camera::Frustum>>
+        views;  ///< Of the cameras, while visibility is worked out.
     std::vector<Ref<Camera>> drawOrder;
     std::unique_ptr<GlDevice> device;
 };

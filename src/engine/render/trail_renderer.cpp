@@ -17,6 +17,22 @@ void TrailRenderer::Shift(Vec3 offset) {
     for (Point& point : points) point.position += offset;
 }
 
+void TrailRenderer::OnCreate() {
+    points.reserve(32);  // as many as a short trail holds, so that play does not grow them one by one
+}
+
+// The band's points without going through them one call at a time, since every trail is measured every frame.
+BoundingSphere TrailRenderer::Bounds() const {
+    if (points.empty() && !emitting) return {Owner().Position(), 0};
+    Vec3 min = emitting ? Owner().Position() : points.front().position, max = min;
+    for (const Point& point : points) {
+        min = glm::min(min, point.position);
+        max = glm::max(max, point.position);
+    }
+    return {(min + max) / 2.0f,
+            (glm::distance(min, max) + std::max(startWidth, endWidth) * widthMultiplier) / 2};
+}
+
 void TrailRenderer::OnAfterFrame() {
     const double now = Time().Now();
     std::erase_if(points, [&](const Point& point) { return now - point.born > time; });

@@ -22,6 +22,8 @@ public:
         points.at(static_cast<std::size_t>(index)).position = position;
     }
 
+    BoundingSphere Bounds() const override;
+    void OnCreate() override;
     void OnAfterFrame() override;
     void OnDisable() override;
 

@@ -35,6 +35,7 @@ void Explosion::Describe(Type<Explosion>& type) {
 void Explosion::OnCreate() {
     boxCollider = Owner().Get<BoxCollider>();
     objectsHit.clear();
+    objectsHit.reserve(16);  // so that a blast in the thick of play need not reach the heap
 }
 
 void Explosion::OnEnable() {

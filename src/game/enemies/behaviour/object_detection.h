@@ -17,6 +17,7 @@ class ObjectDetectionV2 : public Component {
 public:
     static void Describe(Type<ObjectDetectionV2>& type);
 
+    void OnCreate() override;
     void OnStep() override;
 
     void OnHitForward(const CastHit& hit, bool& objectHit, float& distance, Ref<Object>& hitObject,
@@ -73,6 +74,7 @@ public:
     Vec3 hitPointLeft = kZero;
     Vec3 hitPointRight = kZero;
     Vec3 directionToTarget = kZero;
+    static constexpr int kSweepsAhead = 3;
     std::vector<Vec3> positions;  ///< The points hit ahead in this step.
     Vec3 averageForwardPosition = kZero;
     float turnSpeedIncrease = 1;

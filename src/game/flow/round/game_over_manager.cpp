@@ -108,8 +108,9 @@ Routine GameOverManager::BlastOff() {
 Routine GameOverManager::EndOfRound() {
     if (gameOverMenu) gameOverMenu->SetActive(true);
     GameData& save = GameDataHandler::Instance().gameData;
-    save.stardustCollected += score->value;
-    save.stardustCollectedAllTime += score->value;
+    // Totals stop at the largest number a save holds rather than turning negative.
+    save.stardustCollected = SaturatingAdd(save.stardustCollected, score->value);
+    save.stardustCollectedAllTime = SaturatingAdd(save.stardustCollectedAllTime, score->value);
     if (save.stardustCollectedAllTime >= save.collectTotalStardustNeeded)
         Raise(GameEventList::Instance().achievementCollectTotalStardust.Get());
     co_await NextFrame();

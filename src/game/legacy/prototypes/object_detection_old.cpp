@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/enemies/behaviour/sensor_sweeps.h"
 #include "game/framework/object_details.h"
 
 namespace Tarnwick {
@@ -27,42 +28,11 @@ float ObjectDetection_Old::Ramp(float timeColliding) const {
 }
 
 void ObjectDetection_Old::OnStep() {
-    const Object& self = Owner();
-    const Vec3 origin = self.Position();
-    const Vec3 up = self.Up();
-    const Vec3 right = self.Right();
-    const float angle = glm::radians(offset);
-    offsetVectorLeft = Normalised(std::cos(angle) * up - std::sin(angle) * right);
-    offsetVectorRight = Normalised(std::cos(angle) * up + std::sin(angle) * right);
-
-    positions.clear();
-    Physics& physics = Use<Physics>();
-    struct Ahead {
-        Vec3 direction;
-        float radius, range;
-        bool& hit;
-        float& distance;
-        Ref<Object>& object;
-        float& ramp;
-        bool checkPlayer;
-    };
-    const Ahead sweeps[] = {
-        {up, sphereSizeForward, maxDistanceForward, objectHitForward, distanceForward, hitGameObjectForward,
-         timeCollidingForward, true},
-        {offsetVectorLeft, sphereSizeForwardAngles, maxDistanceForwardLeft, objectHitForwardLeft,
-         distanceForwardLeft, hitGameObjectForwardLeft, timeCollidingForwardLeft, false},
-        {offsetVectorRight, sphereSizeForwardAngles, maxDistanceForwardRight, objectHitForwardRight,
-         distanceForwardRight, hitGameObjectForwardRight, timeCollidingForwardRight, false},
-    };
-    for (const Ahead& sweep : sweeps) {
-        if (const auto hit =
-                physics.SphereCast(origin, sweep.radius, sweep.direction, sweep.range, layerMaskFront)) {
-            OnHitForward(*hit, sweep.hit, sweep.distance, sweep.object, sweep.ramp, sweep.checkPlayer);
-        } else {
-            sweep.ramp = 0;
-            sweep.hit = false;
-        }
-    }
+    SensorSweeps::Ahead(*this, [this](const CastHit& hit, bool& objectHit, float& distance,
+                                      Ref<Object>& hitObject, float& timeColliding, bool checkPlayer) {
+        OnHitForward(hit, objectHit, distance, hitObject, timeColliding, checkPlayer);
+    });
+    const Vec3 origin = Owner().Position();
     if (positions.empty()) {
         averageForwardPosition = origin;
     } else {
@@ -71,9 +41,9 @@ void ObjectDetection_Old::OnStep() {
         averageForwardPosition = sum / static_cast<float>(positions.size());
     }
 
-    const auto left = physics.SphereCast(origin, sphereSizeSide, -right, maxDistanceSide, layerMaskSides);
+    const auto left = SensorSweeps::Side(*this, false);
     OnHitSides(left.has_value(), left.value_or(CastHit{}), objectHitLeft, distanceLeft, timeCollidingLeft);
-    const auto rightHit = physics.SphereCast(origin, sphereSizeSide, right, maxDistanceSide, layerMaskSides);
+    const auto rightHit = SensorSweeps::Side(*this, true);
     OnHitSides(rightHit.has_value(), rightHit.value_or(CastHit{}), objectHitRight, distanceRight,
                timeCollidingRight);
 

@@ -71,8 +71,8 @@ TEST_F(RoundEnd, TheRoundsStardustGoesIntoBothTotals) {
         int score, allTimeBefore;
         bool achievement;
     };
-    for (const Case& each :
-         {Case{0, 150000, true}, Case{0, 149999, false}, Case{1, 149999, true}, Case{250, 1000, false}}) {
+    for (const Case& each : {Case{0, 150000, true}, Case{0, 149999, false}, Case{1, 149999, true},
+                             Case{250, 1000, false}, Case{250, INT_MAX - 100, true}}) {
         SetUp();
         const RaiseCounter achievements(world, "AchievementCollectTotalStardust");
         GameData& save = GameDataHandler::Instance().gameData;
@@ -82,7 +82,8 @@ TEST_F(RoundEnd, TheRoundsStardustGoesIntoBothTotals) {
         Die();
         world.RunSeconds(7);
         EXPECT_EQ(save.stardustCollected, 40 + each.score);
-        EXPECT_EQ(save.stardustCollectedAllTime, each.allTimeBefore + each.score);
+        // Totals stop at the largest number rather than turning negative.
+        EXPECT_EQ(save.stardustCollectedAllTime, SaturatingAdd(each.allTimeBefore, each.score));
         EXPECT_EQ(achievements.Count(), each.achievement ? 1 : 0) << each.score << " " << each.allTimeBefore;
     }
 }
