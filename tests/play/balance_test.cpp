@@ -56,8 +56,9 @@ void PlayRounds(const char* name, const std::function<void(Autopilot&)>& skill) 
         game.PlayUntil(
             [&] {
                 if (wave.value != lastWave) {
-                    waves += fmt::format(" w{}:{:.0f}s/{}", lastWave, game.Seconds() - waveStart,
-                                         score.value - waveScore);
+                    if (lastWave > 0)
+                        waves += fmt::format(" w{}:{:.0f}s/{}", lastWave, game.Seconds() - waveStart,
+                                             score.value - waveScore);
                     lastWave = wave.value;
                     waveStart = game.Seconds();
                     waveScore = score.value;
