@@ -110,15 +110,19 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
     GameDataHandler::Instance().gameData.tutorialComplete = options.tutorialComplete;
 
-    // Stardust scores only once play has begun, which the round sequence will mark. Until the game scene
-    // runs one, the round's start event marks it here.
-    if (GameEvent* start = GetContent().Find<GameEvent>("StartGame")) {
-        auto& listener = CreateObject("Start Of Play Mark").Add<GameEventListener>();
-        listener.gameEventListeners.push_back({start});
-        listener.gameEventListeners[0].responses.Add(
-            &listener, [] { GlobalGameVariables::Instance().gameHasStarted = true; });
-        listener.Register();
+    if (options.launch && options.scene == "game" && !Launch())
+        throw std::runtime_error("The round did not begin from the loadout page.");
+}
+
+bool PlayWorld::Launch(float seconds) {
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    const float until = Seconds() + seconds;
+    while (Seconds() < until) {
+        if (global.gameHasStarted) return true;
+        TapKey(Key::Space);
+        Play(0.25f);
     }
+    return global.gameHasStarted;
 }
 
 PlayWorld::~PlayWorld() {

@@ -64,6 +64,8 @@ public:
         bool drawn = false;  ///< Opens a window that needs no display, so that `Screenshot` works.
         /// The save says that the first-play tutorial is done; until it is, hits do the ship no harm.
         bool tutorialComplete = true;
+        /// Launches from the loadout page, as Space there does, and plays until the round has begun.
+        bool launch = true;
         IVec2 size{1280, 720};
     };
 
@@ -81,6 +83,9 @@ public:
 
     /// The gamepad, plugged in on first use.
     VirtualPad& Pad();
+
+    /// Taps the launch key on the loadout page until the round begins; false if it has not in `seconds`.
+    bool Launch(float seconds = 10);
 
     // Time
 
