@@ -8,6 +8,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
@@ -160,6 +161,20 @@ void PlayWorld::MoveMouse(Vec2 pixels) {
     event.motion.xrel = static_cast<Sint32>(pixels.x);
     event.motion.yrel = static_cast<Sint32>(-pixels.y);
     Push(event);
+}
+
+void PlayWorld::Click(std::string_view path) {
+    const Vec2 centre = RectTransform::Of(At(path)).ScreenBounds().Centre();
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(centre.x);
+    event.motion.y = static_cast<Sint32>(static_cast<float>(screenSize.y) - centre.y);
+    Push(event);
+    Frame();
+    Mouse(MouseButton::Left, true);
+    Frame();
+    Mouse(MouseButton::Left, false);
+    Frame();
 }
 
 VirtualPad& PlayWorld::Pad() {

@@ -81,8 +81,13 @@ public:
     /// Moves the mouse by this many pixels; right and up are positive.
     void MoveMouse(Vec2 pixels);
 
+    /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and clicks.
+    void Click(std::string_view path);
+
     /// The gamepad, plugged in on first use.
     VirtualPad& Pad();
+    /// Pulls the gamepad out.
+    void UnplugPad() { pad.reset(); }
 
     /// Taps the launch key on the loadout page until the round begins; false if it has not in `seconds`.
     bool Launch(float seconds = 10);

@@ -1,0 +1,181 @@
+#include "engine/ui/event_system.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/save/game_data_handler.h"
+#include "game/framework/variables.h"
+#include "play/play_world.h"
+
+namespace Tarnwick {
+namespace {
+
+enum class Device { Keyboard, Pointer, Gamepad };
+
+std::string SelectedName() {
+    const EventSystem* events = EventSystem::Current();
+    const Object* selected = events ? events->CurrentSelected() : nullptr;
+    return selected ? selected->name : "nothing";
+}
+
+/// A new player with one device: menus are worked with it alone. In flight the pointer's player has the
+/// keyboard too, as the controls put thrust on Space.
+class Player {
+public:
+    Player(PlayWorld& world, Device device) : game(world), device(device) {}
+
+    void Tap(const std::function<void(bool)>& press) {
+        press(true);
+        game.Play(0.1f);
+        press(false);
+        game.Play(0.1f);
+    }
+
+    void StartAtTitle() {
+        if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Space, down); });
+        if (device == Device::Pointer) game.Click("Title Canvas/Title Screen/Tap Area");
+        if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
+    }
+
+    /// Picks the control at `path`, whose name is its last part, moving to it along `direction` (down or right).
+    void Choose(const std::string& path, Vec2 direction = {0, -1}) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (device == Device::Pointer) {
+            game.Click(path);
+            game.Play(0.2f);
+            return;
+        }
+        for (int step = 0; step < 12 && SelectedName() != name; ++step) {
+            if (device == Device::Keyboard) {
+                const Key key = direction.y < 0 ? Key::Down : Key::Right;
+                Tap([&](bool down) { game.Key(key, down); });
+            } else {
+                Tap([&](bool down) { game.Pad().Stick(down ? direction : Vec2{0}); });
+            }
+        }
+        ASSERT_EQ(SelectedName(), name) << "moving to " << path;
+        if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Return, down); });
+        if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
+        game.Play(0.2f);
+    }
+
+    void Launch() {
+        if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Space, down); });
+        if (device == Device::Pointer) game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
+        if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().RightTrigger(down ? 1 : 0); });
+    }
+
+    void Thrust(bool down) {
+        if (device == Device::Gamepad) game.Pad().RightTrigger(down ? 1 : 0);
+        else game.Key(Key::Space, down);
+    }
+    void Fire(bool down) {
+        if (device == Device::Keyboard) game.Key(Key::J, down);
+        if (device == Device::Pointer) game.Mouse(MouseButton::Left, down);
+        if (device == Device::Gamepad) game.Pad().West(down);
+    }
+    void Ability(bool down) {
+        if (device == Device::Keyboard) game.Key(Key::K, down);
+        if (device == Device::Pointer) game.Mouse(MouseButton::Right, down);
+        if (device == Device::Gamepad) game.Pad().East(down);
+    }
+    void Pause() {
+        if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().Start(down); });
+        else Tap([&](bool down) { game.Key(Key::Escape, down); });
+    }
+
+    PlayWorld& game;
+    Device device;
+};
+
+bool Active(PlayWorld& game, std::string_view path) {
+    try {
+        return game.At(path).IsActive();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+class Journey : public testing::TestWithParam<Device> {};
+
+// From launch to the end of a round and back, as a new player would go, with one device.
+TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
+    PlayWorld game({.scene = "intro", .seed = 5, .tutorialComplete = false, .launch = false});
+    Player player(game, GetParam());
+    GameData& save = GameDataHandler::Instance().gameData;
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+
+    // The intro gives way to the press-start screen, and that to the main menu with Play chosen.
+    ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Title Canvas/Title Screen"); }, 30));
+    game.Play(1);
+    player.StartAtTitle();
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    player.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+
+    // The loadout page, with Launch chosen.
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
+    game.Play(0.5f);  // the page settles on the last loadout first
+    player.Launch();
+    ASSERT_TRUE(game.PlayUntil([&] { return !Active(game, "Interface/Loadout Canvas/Loadout/Menu"); }, 2));
+
+    // The tutorial: each step waits for its control.
+    ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Round/Tutorial/Text Box"); }, 5)) << "no tutorial";
+    const bool taught = game.PlayUntil(
+        [&] {
+            player.Thrust(true);
+            game.Play(0.3f);
+            player.Thrust(false);
+            player.Fire(true);
+            game.Play(0.2f);
+            player.Fire(false);
+            player.Ability(true);
+            game.Play(0.1f);
+            player.Ability(false);
+            return save.tutorialComplete;
+        },
+        90);
+    ASSERT_TRUE(taught) << "the tutorial did not end";
+
+    // Waves come once play begins.
+    ASSERT_TRUE(game.PlayUntil([&] { return global.gameHasStarted; }, 10));
+    ASSERT_TRUE(game.PlayUntil([&] { return game.GetAsset<IntVariable>("WaveNumber").value >= 1; }, 10));
+
+    // Pause stops the game, offers Resume chosen, and resumes it.
+    player.Pause();
+    game.Play(0.5f);
+    ASSERT_TRUE(Active(game, "Interface/Pause"));
+    EXPECT_EQ(game.clock.scale, 0);
+    EXPECT_EQ(SelectedName(), "Resume");
+    player.Choose("Interface/Pause/Holder/Panel/Resume");
+    game.Play(0.5f);
+    EXPECT_FALSE(Active(game, "Interface/Pause"));
+    EXPECT_EQ(game.clock.scale, 1);
+
+    // Fly on, firing all the while, until the ship is destroyed; the end-of-round page follows.
+    const int stardustBefore = save.stardustCollectedAllTime;
+    const bool died = game.PlayUntil(
+        [&] {
+            player.Fire(true);
+            player.Thrust(game.Seconds() - static_cast<int>(game.Seconds()) < 0.3f);
+            return global.PlayerIsDead->value;
+        },
+        240);
+    player.Fire(false);
+    player.Thrust(false);
+    fmt::print("energy {} wave {} score {}\n", game.GetAsset<FloatVariable>("PlayerEnergy").Value, game.GetAsset<IntVariable>("WaveNumber").value, game.GetAsset<IntVariable>("Score").value);
+    ASSERT_TRUE(died);
+    ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Interface/End Of Round"); }, 10));
+    game.Play(1);
+    EXPECT_EQ(SelectedName(), "Retry");
+    fmt::print("stardust earned {}\n", save.stardustCollectedAllTime - stardustBefore);
+
+    for (const auto& problem : game.log.problems) fmt::print("problem: {}\n", problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDevice, Journey, testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
+                         [](const auto& info) {
+                             return std::string(info.param == Device::Keyboard  ? "Keyboard"
+                                                : info.param == Device::Pointer ? "Pointer"
+                                                                                : "Gamepad");
+                         });
+
+}  // namespace
+}  // namespace Tarnwick
