@@ -1,6 +1,9 @@
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
+#include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
 #include "play/play_world.h"
 
@@ -42,18 +45,21 @@ public:
             game.Play(0.2f);
             return;
         }
-        for (int step = 0; step < 12 && SelectedName() != name; ++step) {
-            if (device == Device::Keyboard) {
-                const Key key = direction.y < 0 ? Key::Down : Key::Right;
-                Tap([&](bool down) { game.Key(key, down); });
-            } else {
-                Tap([&](bool down) { game.Pad().Stick(down ? direction : Vec2{0}); });
-            }
-        }
+        // Along the direction to its end, then back the other way.
+        for (int step = 0; step < 16 && SelectedName() != name; ++step) Move(step < 6 ? direction : -direction);
         ASSERT_EQ(SelectedName(), name) << "moving to " << path;
         if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Return, down); });
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
         game.Play(0.2f);
+    }
+
+    void Move(Vec2 direction) {
+        if (device == Device::Keyboard) {
+            const Key key = direction.y < 0 ? Key::Down : direction.y > 0 ? Key::Up : direction.x > 0 ? Key::Right : Key::Left;
+            Tap([&](bool down) { game.Key(key, down); });
+        } else {
+            Tap([&](bool down) { game.Pad().Stick(down ? direction : Vec2{0}); });
+        }
     }
 
     void Launch() {
@@ -99,6 +105,7 @@ class Journey : public testing::TestWithParam<Device> {};
 TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     PlayWorld game({.scene = "intro", .seed = 5, .tutorialComplete = false, .launch = false});
     Player player(game, GetParam());
+    if (GetParam() == Device::Gamepad) game.Pad();  // plugged in before the game starts
     GameData& save = GameDataHandler::Instance().gameData;
     const GlobalGameVariables& global = GlobalGameVariables::Instance();
 
@@ -106,7 +113,9 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Title Canvas/Title Screen"); }, 30));
     game.Play(1);
     player.StartAtTitle();
+    ASSERT_TRUE(game.PlayUntil([&] { return !Active(game, "Title Canvas/Title Screen"); }, 2));
     ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    game.Play(1);
     player.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
     ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
 
@@ -150,7 +159,6 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_EQ(game.clock.scale, 1);
 
     // Fly on, firing all the while, until the ship is destroyed; the end-of-round page follows.
-    const int stardustBefore = save.stardustCollectedAllTime;
     const bool died = game.PlayUntil(
         [&] {
             player.Fire(true);
@@ -160,16 +168,47 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
         240);
     player.Fire(false);
     player.Thrust(false);
-    fmt::print("energy {} wave {} score {}\n", game.GetAsset<FloatVariable>("PlayerEnergy").Value, game.GetAsset<IntVariable>("WaveNumber").value, game.GetAsset<IntVariable>("Score").value);
     ASSERT_TRUE(died);
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Interface/End Of Round"); }, 10));
     game.Play(1);
     EXPECT_EQ(SelectedName(), "Retry");
-    fmt::print("stardust earned {}\n", save.stardustCollectedAllTime - stardustBefore);
 
-    for (const auto& problem : game.log.problems) fmt::print("problem: {}\n", problem);
+    // Change the loadout: buy the double shot with stardust (a few rounds' worth) and fly it.
+    save.stardustCollected += 1500;
+    const std::string loadout = "Interface/Loadout Canvas/Loadout/";
+    player.Choose("Interface/End Of Round/Holder/Panel/ChangeLoadout");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.clock.scale == 1 && SelectedName() == "Launch"; }, 5));
+    game.Play(0.5f);
+    player.Choose(loadout + "Menu/Holder/Panel/Weapon");
+    player.Choose(loadout + "Weapons/Row/DoubleShot", {1, 0});
+    player.Choose(loadout + "Unlock/Holder/Panel/Confirm");
+    EXPECT_TRUE(save.isUnlocked_Weapon_DoubleShot);
+    EXPECT_EQ(save.stardustCollected, 0);
+    EXPECT_EQ(game.GetAsset<IntVariable>("SelectedWeaponNum").value, 1) << "the bought weapon is taken";
+    ASSERT_NE(SelectedName(), "nothing");
+
+    // The next round flies it, and pauses as the first did.
+    player.Choose(loadout + "Menu/Holder/Panel/Launch");
+    ASSERT_TRUE(game.PlayUntil([&] { return global.gameHasStarted; }, 10)) << "no second round";
+    EXPECT_FALSE(global.PlayerIsDead->value);
+    game.Play(2);
+    player.Pause();
+    game.Play(0.5f);
+    ASSERT_TRUE(Active(game, "Interface/Pause")) << "the second round does not pause";
+
+    // Back to the title, whose save holds all of it when the game starts again.
+    player.Choose("Interface/Pause/Holder/Panel/MainMenu");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
+    game.Play(1);
+    EXPECT_EQ(game.clock.scale, 1);
+    EXPECT_NE(SelectedName(), "nothing");
+    save = {};
+    SaveSystemManager::instance->LoadGame();
+    EXPECT_TRUE(save.tutorialComplete);
+    EXPECT_TRUE(save.isUnlocked_Weapon_DoubleShot);
+    EXPECT_EQ(save.lastSelectedWeaponInt, 1);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
-
 INSTANTIATE_TEST_SUITE_P(ByDevice, Journey, testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
                          [](const auto& info) {
                              return std::string(info.param == Device::Keyboard  ? "Keyboard"
