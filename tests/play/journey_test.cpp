@@ -218,3 +218,66 @@ INSTANTIATE_TEST_SUITE_P(ByDevice, Journey, testing::Values(Device::Keyboard, De
 
 }  // namespace
 }  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+// Each page opens with a control chosen and leads back where it came from.
+TEST(Pages, TheTitlesSettingsAndCreditsOpenWithAChoiceAndLeadBack) {
+    PlayWorld game({.scene = "title", .launch = false});
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    Player player(game, Device::Keyboard);
+    const std::pair<std::string, std::string> pages[] = {
+        {"Settings", "Menu Canvas/Settings/Menu"},
+        {"Credits", "Menu Canvas/Credits"},
+    };
+    for (const auto& [button, page] : pages) {
+        player.Choose("Menu Canvas/Main Menu/Holder/Panel/" + button);
+        game.Play(0.5f);
+        EXPECT_TRUE(Active(game, page)) << button;
+        EXPECT_FALSE(Active(game, "Menu Canvas/Main Menu")) << button;
+        EXPECT_NE(SelectedName(), "nothing") << button;
+        player.Choose(page + "/Holder/Panel/Back");
+        game.Play(0.5f);
+        EXPECT_TRUE(Active(game, "Menu Canvas/Main Menu")) << button;
+        EXPECT_FALSE(Active(game, page)) << button;
+        EXPECT_NE(SelectedName(), "nothing") << button;
+    }
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
+    PlayWorld game({});
+    game.Pad();
+    game.Play(1);
+    game.UnplugPad();
+    game.Play(0.5f);
+    ASSERT_TRUE(Active(game, "Interface/Pause")) << "pulling the gamepad out pauses";
+    EXPECT_EQ(game.clock.scale, 0);
+    EXPECT_EQ(SelectedName(), "Resume");
+
+    // The settings from the pause page, and back.
+    Player keys(game, Device::Keyboard);
+    keys.Choose("Interface/Pause/Holder/Panel/Settings");
+    EXPECT_TRUE(Active(game, "Interface/Settings/Menu"));
+    EXPECT_NE(SelectedName(), "nothing");
+    keys.Choose("Interface/Settings/Menu/Holder/Panel/Back");
+    EXPECT_TRUE(Active(game, "Interface/Pause"));
+    EXPECT_NE(SelectedName(), "nothing");
+
+    keys.Choose("Interface/Pause/Holder/Panel/MainMenu");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    keys.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+    ASSERT_TRUE(game.Launch());
+    EXPECT_EQ(game.clock.scale, 1);
+    game.Play(1);
+    keys.Pause();
+    game.Play(0.5f);
+    EXPECT_TRUE(Active(game, "Interface/Pause")) << "the next round pauses";
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick
