@@ -15,7 +15,7 @@ TEST(GameScene, LaunchesFromTheLoadoutAndTheCamerasFollowTheShip) {
     EXPECT_EQ(game.GetAsset<IntVariable>("WaveSegment").value, 1);
 
     const CameraBrain& brain = game.Get<CameraBrain>("Cameras/Main Camera");
-    const VirtualCamera& gameCamera = game.Get<VirtualCamera>("Cameras/Game Camera");
+    const VirtualCamera& gameCamera = game.Get<VirtualCamera>("Cameras/Virtual Camera - Game Cam Thursting");
     EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
     EXPECT_EQ(gameCamera.follow.Get(), game.Find("ShipPos"));
 

@@ -37,7 +37,8 @@ public:
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
     }
 
-    /// Picks the control at `path`, whose name is its last part, moving to it along `direction` (down or right).
+    /// Picks the control at `path`, whose name is its last part, moving to it along `direction` (down or
+    /// right).
     void Choose(const std::string& path, Vec2 direction = {0, -1}) {
         const std::string name = path.substr(path.rfind('/') + 1);
         if (device == Device::Pointer) {
@@ -46,7 +47,8 @@ public:
             return;
         }
         // Along the direction to its end, then back the other way.
-        for (int step = 0; step < 16 && SelectedName() != name; ++step) Move(step < 6 ? direction : -direction);
+        for (int step = 0; step < 16 && SelectedName() != name; ++step)
+            Move(step < 6 ? direction : -direction);
         ASSERT_EQ(SelectedName(), name) << "moving to " << path;
         if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Return, down); });
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
@@ -55,7 +57,10 @@ public:
 
     void Move(Vec2 direction) {
         if (device == Device::Keyboard) {
-            const Key key = direction.y < 0 ? Key::Down : direction.y > 0 ? Key::Up : direction.x > 0 ? Key::Right : Key::Left;
+            const Key key = direction.y < 0   ? Key::Down
+                            : direction.y > 0 ? Key::Up
+                            : direction.x > 0 ? Key::Right
+                                              : Key::Left;
             Tap([&](bool down) { game.Key(key, down); });
         } else {
             Tap([&](bool down) { game.Pad().Stick(down ? direction : Vec2{0}); });
@@ -64,13 +69,16 @@ public:
 
     void Launch() {
         if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Space, down); });
-        if (device == Device::Pointer) game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
+        if (device == Device::Pointer)
+            game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().RightTrigger(down ? 1 : 0); });
     }
 
     void Thrust(bool down) {
-        if (device == Device::Gamepad) game.Pad().RightTrigger(down ? 1 : 0);
-        else game.Key(Key::Space, down);
+        if (device == Device::Gamepad)
+            game.Pad().RightTrigger(down ? 1 : 0);
+        else
+            game.Key(Key::Space, down);
     }
     void Fire(bool down) {
         if (device == Device::Keyboard) game.Key(Key::J, down);
@@ -83,8 +91,10 @@ public:
         if (device == Device::Gamepad) game.Pad().East(down);
     }
     void Pause() {
-        if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().Start(down); });
-        else Tap([&](bool down) { game.Key(Key::Escape, down); });
+        if (device == Device::Gamepad)
+            Tap([&](bool down) { game.Pad().Start(down); });
+        else
+            Tap([&](bool down) { game.Key(Key::Escape, down); });
     }
 
     PlayWorld& game;
@@ -209,7 +219,8 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_EQ(save.lastSelectedWeaponInt, 1);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
-INSTANTIATE_TEST_SUITE_P(ByDevice, Journey, testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
+INSTANTIATE_TEST_SUITE_P(ByDevice, Journey,
+                         testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
                          [](const auto& info) {
                              return std::string(info.param == Device::Keyboard  ? "Keyboard"
                                                 : info.param == Device::Pointer ? "Pointer"

@@ -102,6 +102,8 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     GlobalGameVariables::Instance().SeedData->seed = options.seed;
     if (options.drawn) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The hidden window never has the focus, and without this the gamepad's events would wait for it.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         Use<Screen>().Open({.size = options.size, .hidden = true});
     } else {
         screenSize = options.size;

@@ -81,7 +81,8 @@ public:
     /// Moves the mouse by this many pixels; right and up are positive.
     void MoveMouse(Vec2 pixels);
 
-    /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and clicks.
+    /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and
+    /// clicks.
     void Click(std::string_view path);
 
     /// The gamepad, plugged in on first use.

@@ -67,21 +67,6 @@ void Input::Feed(MouseButton button, bool down) {
     if (button == MouseButton::Left) SetHeld(next.mouse, down && !IsPointerLocked());
 }
 
-float Input::RawAxis(std::string_view name) const {
-    constexpr float kPixelsPerUnit = 10;
-    if (name == "Mouse X") return now.mouse.delta.x / kPixelsPerUnit;
-    if (name == "Mouse Y") return now.mouse.delta.y / kPixelsPerUnit;
-    return 0;
-}
-
-bool Input::RawHeld(std::string_view name) const {
-    return name == "Fire1" && (Held(MouseButton::Left) || Held(Key::LeftControl));
-}
-
-bool Input::RawPressed(std::string_view name) const {
-    return name == "Fire1" && (Pressed(MouseButton::Left) || Pressed(Key::LeftControl));
-}
-
 void Input::FeedMouseMove(Vec2 position, Vec2 delta) {
     next.mouse.position = position;
     if (!mouseIsFinger) {

@@ -45,15 +45,11 @@ public:
     bool Held(MouseButton button) const { return State(ControlOf(button)).value > 0; }
     bool Pressed(MouseButton button) const { return State(ControlOf(button)).pressed; }
 
+    /// Any control, from 0 to 1, as it stands in this frame.
+    float ControlValue(Control control) const { return State(control).value; }
+
     /// Whether any key of the keyboard went down in this frame.
     bool AnyKeyPressed() const;
-
-    /// The older named axes and button, read straight from the devices: "Mouse X" and "Mouse Y" give the
-    /// mouse's motion in this frame, a tenth of its pixels, unclamped; "Fire1" is the left mouse button
-    /// or the left Control key. Any other name gives nothing.
-    float RawAxis(std::string_view name) const;
-    bool RawHeld(std::string_view name) const;
-    bool RawPressed(std::string_view name) const;
 
     /// What was typed in this frame, as UTF-8. Return gives '\n' and Backspace '\b'.
     const std::string& TypedText() const { return now.text; }

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <system_error>
 
 namespace Tarnwick {
@@ -28,6 +30,25 @@ public:
     const int number;
 };
 
+std::filesystem::path TemporaryFor(const std::filesystem::path& path, pid_t process) {
+    return fmt::format("{}.{}.new", path.string(), process);
+}
+
+/// Removes what processes that were killed in the middle of a write left behind.
+void RemoveAbandonedTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+        const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - 4);
+        pid_t process = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+        if (error != std::errc() || end != number.data() + number.size() || process <= 0) continue;
+        if (kill(process, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -44,7 +65,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     std::filesystem::create_directories(path.parent_path());
 
     // Named after the process, so that two running games never write into the same one.
-    const std::filesystem::path temporary = fmt::format("{}.{}.new", path.string(), getpid());
+    const std::filesystem::path temporary = TemporaryFor(path, getpid());
     try {
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         while (!bytes.empty()) bytes.remove_prefix(Checked(write(file.number, bytes.data(), bytes.size())));
@@ -57,6 +78,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     // Makes the rename itself last. Not every file system can, and the new file is in place either way.
     fsync(Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).number);
+    RemoveAbandonedTemporaries(path);
 }
 
 void SetAsideAsDamaged(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "game/enemies/behaviour/object_detection.h"
 
+#include "game/enemies/behaviour/sensor_sweeps.h"
+
 #include "engine/content/type.h"
 #include "engine/scene/world.h"
 #include "game/framework/global_game_variables.h"
@@ -42,58 +44,25 @@ float ObjectDetectionV2::Ramp(float timeColliding) const {
 }
 
 void ObjectDetectionV2::OnStep() {
-    Object& self = Owner();
-    const Vec3 origin = self.Position();
-    const Vec3 up = self.Up();
-    const Vec3 right = self.Right();
-
-    const float angle = glm::radians(offset);
-    offsetVectorLeft = Normalised(std::cos(angle) * up - std::sin(angle) * right);
-    offsetVectorRight = Normalised(std::cos(angle) * up + std::sin(angle) * right);
-
-    positions.clear();
-    Physics& physics = Use<Physics>();
-
-    struct Ahead {
-        Vec3 direction;
-        float radius, range;
-        bool& hit;
-        float& distance;
-        Ref<Object>& object;
-        float& ramp;
-        bool checkPlayer;
-    };
-    const Ahead sweeps[] = {
-        {up, sphereSizeForward, maxDistanceForward, objectHitForward, distanceForward, hitGameObjectForward,
-         timeCollidingForward, true},
-        {offsetVectorLeft, sphereSizeForwardAngles, maxDistanceForwardLeft, objectHitForwardLeft,
-         distanceForwardLeft, hitGameObjectForwardLeft, timeCollidingForwardLeft, false},
-        {offsetVectorRight, sphereSizeForwardAngles, maxDistanceForwardRight, objectHitForwardRight,
-         distanceForwardRight, hitGameObjectForwardRight, timeCollidingForwardRight, false},
-    };
-    for (const Ahead& sweep : sweeps) {
-        if (const auto hit =
-                physics.SphereCast(origin, sweep.radius, sweep.direction, sweep.range, layerMaskFront)) {
-            OnHitForward(*hit, sweep.hit, sweep.distance, sweep.object, sweep.ramp, sweep.checkPlayer);
-        } else {
-            sweep.ramp = 0;
-            sweep.hit = false;
-        }
-    }
+    SensorSweeps::Ahead(*this, [this](const CastHit& hit, bool& objectHit, float& distance,
+                                      Ref<Object>& hitObject, float& timeColliding, bool checkPlayer) {
+        OnHitForward(hit, objectHit, distance, hitObject, timeColliding, checkPlayer);
+    });
     AveragePositons();
 
-    const auto left = physics.SphereCast(origin, sphereSizeSide, -right, maxDistanceSide, layerMaskSides);
+    const auto left = SensorSweeps::Side(*this, false);
     OnHitSides(left.has_value(), left.value_or(CastHit{}), objectHitLeft, distanceLeft, timeCollidingLeft,
                hitGameObjectLeft, hitPointLeft);
-    const auto rightHit = physics.SphereCast(origin, sphereSizeSide, right, maxDistanceSide, layerMaskSides);
+    const auto rightHit = SensorSweeps::Side(*this, true);
     OnHitSides(rightHit.has_value(), rightHit.value_or(CastHit{}), objectHitRight, distanceRight,
                timeCollidingRight, hitGameObjectRight, hitPointRight);
 
+    const Vec3 origin = Owner().Position();
     const GlobalGameVariables& global = GlobalGameVariables::Instance();
     const Vec3 player = global.PlayerPosition ? global.PlayerPosition->Value : kZero;
     directionToTarget = Normalised(player - origin);
-    const auto sight =
-        physics.SphereCast(origin, sphereSizeForward, directionToTarget, Physics::kUnlimited, layerMaskFront);
+    const auto sight = Use<Physics>().SphereCast(origin, sphereSizeForward, directionToTarget,
+                                                 Physics::kUnlimited, layerMaskFront);
     CheckLineOfSight(sight.has_value(), sight.value_or(CastHit{}));
 
     obstruction =

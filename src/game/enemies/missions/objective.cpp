@@ -189,7 +189,7 @@ void Objective::CompleteAtTarget() {
 
 void Objective::UpdateCount() {
     if (!objectiveData || objectiveData->completed) return;
-    ++objectiveData->currentCountInt;
+    objectiveData->currentCountInt = SaturatingAdd(objectiveData->currentCountInt, 1);
     CompleteAtTarget();
 }
 
@@ -270,7 +270,7 @@ void ObjectiveCount_EnergyCritical::OnFrame() {
 
 void ObjectiveStardust::UpdateCount() {
     if (!objectiveData || objectiveData->completed) return;
-    objectiveData->currentCountInt += score ? score->value : 0;
+    objectiveData->currentCountInt = SaturatingAdd(objectiveData->currentCountInt, score ? score->value : 0);
     CompleteAtTarget();
 }
 

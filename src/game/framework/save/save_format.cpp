@@ -1,5 +1,6 @@
 #include "game/framework/save/save_format.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/storage/json.h"
@@ -159,7 +160,9 @@ void Restore(const Json& json, const char* name, T& value) {
     };
 
     if constexpr (std::same_as<T, int>) {
-        expect(json.is_number_integer());
+        // An integer beyond 64 bits reads as a fraction, and stays a whole number.
+        expect(json.is_number_integer() ||
+               (json.is_number_float() && std::trunc(json.get<double>()) == json.get<double>()));
         using Limits = std::numeric_limits<int>;
         value = static_cast<int>(std::clamp<double>(json.get<double>(), Limits::min(), Limits::max()));
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {

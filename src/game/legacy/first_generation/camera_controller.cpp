@@ -49,8 +49,8 @@ void CameraController::ArrangeRig() {
     const float w = stageWidth;
     const float h = stageHeight;
     const std::array<Vec3, 9> places{
-        Vec3{c.x - w, c.y + h, c.z}, Vec3{c.x, c.y + h, c.z}, Vec3{c.x + w, c.y + h, c.z},
-        Vec3{c.x - w, c.y, c.z},     Vec3{c.x + w, c.y, c.z}, Vec3{c.x - w, c.y - h, c.z},
+        Vec3{c.x - w, c.y + h, c.z}, Vec3{c.x, c.y + h, c.z},     Vec3{c.x + w, c.y + h, c.z},
+        Vec3{c.x - w, c.y, c.z},     Vec3{c.x + w, c.y, c.z},     Vec3{c.x - w, c.y - h, c.z},
         Vec3{c.x, c.y - h, c.z},     Vec3{c.x + w, c.y - h, c.z}, c};
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (loopCameras[i]) loopCameras[i]->Owner().SetPosition(places[i]);
@@ -85,8 +85,8 @@ Curve ShakeTransformEventData::DefaultBlend() {
     return Curve({{0, 0, 0, 12.566371f}, {0.2f, 1, 0, 0}, {1, 0, 0, 0}});
 }
 
-void ShakeTransformEventData::Init(float newAmplitude, float newFrequency, float newDuration, const Curve& blend,
-                                   Target newTarget) {
+void ShakeTransformEventData::Init(float newAmplitude, float newFrequency, float newDuration,
+                                   const Curve& blend, Target newTarget) {
     amplitude = newAmplitude;
     frequency = newFrequency;
     duration = newDuration;
@@ -118,8 +118,8 @@ void ShakeTransform::AddShakeEvent(ShakeTransformEventData* data) {
     if (data) shakeEvents.emplace_back(data);
 }
 
-void ShakeTransform::AddShakeEvent(float amplitude, float frequency, float duration, const Curve& blendOverLifetime,
-                                   ShakeTransformEventData::Target target) {
+void ShakeTransform::AddShakeEvent(float amplitude, float frequency, float duration,
+                                   const Curve& blendOverLifetime, ShakeTransformEventData::Target target) {
     auto& data = madeHere.emplace_back(std::make_unique<ShakeTransformEventData>());
     data->Init(amplitude, frequency, duration, blendOverLifetime, target);
     AddShakeEvent(data.get());

@@ -51,7 +51,8 @@ public:
 
     enum class Target { Position, Rotation };
 
-    void Init(float newAmplitude, float newFrequency, float newDuration, const Curve& blend, Target newTarget);
+    void Init(float newAmplitude, float newFrequency, float newDuration, const Curve& blend,
+              Target newTarget);
 
     Target target = Target::Position;
     float amplitude = 1;

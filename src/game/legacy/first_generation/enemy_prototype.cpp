@@ -39,7 +39,9 @@ void EnemyPrototype::Describe(Type<EnemyPrototype>& type) {
         .Field("rocketOff", &EnemyPrototype::rocketOff)
         .Field("rocketLoop", &EnemyPrototype::rocketLoop)
         .Field("maxAudioDist", &EnemyPrototype::maxAudioDist)
-        .Operation("OnObjectSpawn", &EnemyPrototype::OnObjectSpawn);
+        .Operation("OnObjectSpawn", &EnemyPrototype::OnObjectSpawn)
+        .Operation("SetPlayerInRange", &EnemyPrototype::SetPlayerInRange)
+        .Operation("SetPlayerInShootingRange", &EnemyPrototype::SetPlayerInShootingRange);
 }
 
 void EnemyPrototype::OnCreate() {
@@ -108,9 +110,10 @@ void EnemyPrototype::OnFrame() {
         if (shotsFired < ammoCount && Time().Now() >= nextShot) {
             ++shotsFired;
             nextShot = Time().Now() + ROF;
-            Object* shot = objectPooler && bulletSpawn && ship
-                               ? objectPooler->GetPooledObject("bullet", bulletSpawn->Position(), ship->Rotation())
-                               : nullptr;
+            Object* shot =
+                objectPooler && bulletSpawn && ship
+                    ? objectPooler->GetPooledObject("bullet", bulletSpawn->Position(), ship->Rotation())
+                    : nullptr;
             firstShot = false;
             if (Bullet* bullet = shot ? shot->Get<Bullet>() : nullptr) {
                 bullet->AddRelativeForce(bulletForce);
@@ -181,7 +184,8 @@ void Bullet::OnTriggerEnter(Collider& other) {
     Object& hit = other.Owner();
     if (hit.tag == "Detection" || hit.tag == "Bullet") return;
     if (hit.tag == (shotBy == 0 ? "Player" : "Enemy")) return;
-    if (auto* damaged = hit.GetInParents<InteractiveObject>()) damaged->TakeDamage(static_cast<float>(damage));
+    if (auto* damaged = hit.GetInParents<InteractiveObject>())
+        damaged->TakeDamage(static_cast<float>(damage));
     if (shotBy == 1) Log::Info("Bullet shot by enemy just hit {}.", hit.name);
     Remove();
 }

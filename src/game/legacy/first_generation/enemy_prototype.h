@@ -29,6 +29,10 @@ public:
     void OnInvisible() override;
     void OnObjectSpawn() override;
 
+    /// For the scene's detector, which reports the player's distance through these flags.
+    void SetPlayerInRange(bool value) { playerInRange = value; }
+    void SetPlayerInShootingRange(bool value) { playerInShootingRange = value; }
+
     Ref<GlobalGameVariables> global;
     Ref<Object> ship;
     float bulletForce = 0;
@@ -68,7 +72,9 @@ public:
     SideRays sides;
 
 private:
-    SoundSource* Source(std::size_t i) const { return i < audioSource.size() ? audioSource[i].Get() : nullptr; }
+    SoundSource* Source(std::size_t i) const {
+        return i < audioSource.size() ? audioSource[i].Get() : nullptr;
+    }
     Routine ReloadBurst();
     Routine Relocate();
 

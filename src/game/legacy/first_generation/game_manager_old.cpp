@@ -40,7 +40,8 @@ void GameManagerOld::OnCreate() {
     if (!sfxManager) sfxManager = TheWorld().Find("SFXManager");
     audioSourcesSFX.clear();
     if (sfxManager) {
-        for (int i = 0; i < audioSourceAmount; ++i) audioSourcesSFX.push_back(&sfxManager->Add<SoundSource>());
+        for (int i = 0; i < audioSourceAmount; ++i)
+            audioSourcesSFX.push_back(&sfxManager->Add<SoundSource>());
         lowPass[1] = &sfxManager->Add<LowPassFilter>();
     }
     if (musicManager) lowPass[0] = musicManager->Get<LowPassFilter>();
@@ -124,7 +125,10 @@ void ObjectPoolItem::Describe(Type<ObjectPoolItem>& type) {
 }
 
 ObjectPoolItem::ObjectPoolItem(std::string name, Template* original, int amount, bool expand)
-    : objectName(std::move(name)), objectToPool(original), amountToPool(std::max(amount, 2)), shouldExpand(expand) {}
+    : objectName(std::move(name)),
+      objectToPool(original),
+      amountToPool(std::max(amount, 2)),
+      shouldExpand(expand) {}
 
 void ObjectPooler::Describe(Type<ObjectPooler>& type) {
     type.Field("itemsToPool", &ObjectPooler::itemsToPool);
@@ -192,12 +196,14 @@ int ObjectPooler::AddObject(std::string name, Template* original, int amount, bo
 }
 
 void SpawnGroupHandler::Describe(Type<SpawnGroupHandler>& type) {
-    type.Field("objs", &SpawnGroupHandler::objs).Operation("OnObjectSpawn", &SpawnGroupHandler::OnObjectSpawn);
+    type.Field("objs", &SpawnGroupHandler::objs)
+        .Operation("OnObjectSpawn", &SpawnGroupHandler::OnObjectSpawn);
 }
 
 int SpawnGroupHandler::MemberCount() const {
     int count = 0;
-    while (count < static_cast<int>(objs.size()) && objs[count]) ++count;
+    while (count < static_cast<int>(std::min<std::size_t>(objs.size(), OriginalPos.size())) && objs[count])
+        ++count;
     return count;
 }
 

@@ -115,7 +115,7 @@ public:
     void OnFrame() override;
     void OnObjectSpawn() override;
 
-    std::array<Ref<Object>, 5> objs;
+    std::vector<Ref<Object>> objs;  ///< At most five; the group ends at the first empty entry.
     std::array<Vec3, 5> OriginalPos{};
 
 private:

@@ -14,12 +14,12 @@
 #include "game/combat/energy/energy_player.h"
 #include "game/combat/shared.h"
 #include "game/framework/global_game_variables.h"
-#include "game/presentation/audio/audio_object.h"
 #include "game/legacy/first_generation/camera_controller.h"
 #include "game/legacy/first_generation/enemy_prototype.h"
 #include "game/legacy/first_generation/game_manager_old.h"
 #include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/utility/steering.h"
+#include "game/presentation/audio/audio_object.h"
 
 namespace Tarnwick {
 namespace {
@@ -27,7 +27,8 @@ namespace {
 constexpr std::string_view kMainColor = "_BaseColor";
 
 void Paint(Renderer* renderer, Color color) {
-    if (Material* material = renderer ? renderer->OwnMaterial() : nullptr) material->SetColor(kMainColor, color);
+    if (Material* material = renderer ? renderer->OwnMaterial() : nullptr)
+        material->SetColor(kMainColor, color);
 }
 
 Color PaintOf(const Renderer* renderer) {
@@ -194,7 +195,8 @@ void PlayerEnergyOld::OnStart() {
 
 Color PlayerEnergyOld::ShipColor() const {
     const TeaserManager* teaser = gameManager ? gameManager->teaserManager.Get() : nullptr;
-    return teaser && teaser->player01Material ? teaser->player01Material->GetColor(kMainColor) : originalColor;
+    return teaser && teaser->player01Material ? teaser->player01Material->GetColor(kMainColor)
+                                              : originalColor;
 }
 
 void PlayerEnergyOld::OnFrame() {
@@ -245,9 +247,11 @@ void PlayerEnergyOld::OnFrame() {
                 energyIsLow = true;
                 StartRoutine(LowEnergyFlashing());
             }
-            if (filter->cutoffFrequency > 800) filter->cutoffFrequency += (600 - filter->cutoffFrequency) * ease;
+            if (filter->cutoffFrequency > 800)
+                filter->cutoffFrequency += (600 - filter->cutoffFrequency) * ease;
         } else {
-            if (filter->cutoffFrequency < 5000) filter->cutoffFrequency += (5000 - filter->cutoffFrequency) * ease;
+            if (filter->cutoffFrequency < 5000)
+                filter->cutoffFrequency += (5000 - filter->cutoffFrequency) * ease;
             energyIsLow = false;
         }
     }
@@ -299,7 +303,8 @@ Routine PlayerEnergyOld::DeathRoutine() {
         for (LowPassFilter* filter : gameManager->lowPass) {
             if (filter) filter->cutoffFrequency = 5000;
         }
-        if (!deathSFX.empty()) gameManager->PlaySFX(deathSFX[Rng().Int(0, static_cast<int>(deathSFX.size()))]);
+        if (!deathSFX.empty())
+            gameManager->PlaySFX(deathSFX[Rng().Int(0, static_cast<int>(deathSFX.size()))]);
     }
     Explode(objectPooler, Owner(), 3);
     Paint(renderer, originalColor);
@@ -385,17 +390,19 @@ void Overheat::OnFrame() {
 void Overheat::CoolDown() {
     if (Time().Now() >= nextRecharge && currentHeat->Value > 0) shouldRecharge->value = true;
     if (!shouldRecharge->value) return;
-    if (currentHeat->Value <= 0) {
-        currentHeat->Value = 0;
-        shouldRecharge->value = false;
-        recharging = false;
-        if (rechargingAudio) rechargingAudio->Stop();
-        if (fullChargeAudio) fullChargeAudio->PlaySingle(Owner());
-        return;
+    if (currentHeat->Value > 0) {
+        currentHeat->Value -= Time().Delta() * rechargeRate->Value;
+        if (!recharging && rechargingAudio) rechargingAudio->Play();
+        recharging = true;
     }
-    currentHeat->Value -= Time().Delta() * rechargeRate->Value;
-    if (!recharging && rechargingAudio) rechargingAudio->Play();
-    recharging = true;
+    // Cooled down in this frame: the next would find no heat and never come here, leaving the recharge
+    // running and its sound looping.
+    if (currentHeat->Value > 0) return;
+    currentHeat->Value = 0;
+    shouldRecharge->value = false;
+    recharging = false;
+    if (rechargingAudio) rechargingAudio->Stop();
+    if (fullChargeAudio) fullChargeAudio->PlaySingle(Owner());
 }
 
 void Overheat::AddHeat(float amount) {

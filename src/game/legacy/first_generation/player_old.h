@@ -80,7 +80,9 @@ public:
     std::vector<Ref<SoundSource>> audioSource;
 
 private:
-    SoundSource* Source(std::size_t i) const { return i < audioSource.size() ? audioSource[i].Get() : nullptr; }
+    SoundSource* Source(std::size_t i) const {
+        return i < audioSource.size() ? audioSource[i].Get() : nullptr;
+    }
 };
 
 /// The first-generation ship's energy: shots, thrust and hits drain it, it recharges after a delay, flashes

@@ -58,7 +58,8 @@ void TeaserManager::Describe(Type<TeaserManager>& type) {
 void TeaserManager::LightSettings() {
     if (auto* found = PartOf<MeshRenderer>("Background")) {
         background = found;
-        if (Material* material = background->OwnMaterial()) material->SetTexture(kMainTexture, At(textures, 0, {}));
+        if (Material* material = background->OwnMaterial())
+            material->SetTexture(kMainTexture, At(textures, 0, {}));
     }
     if (auto* found = PartOf<Light>("Light Top")) lights[0] = found;
     if (auto* found = PartOf<Light>("Light Bottom")) lights[1] = found;

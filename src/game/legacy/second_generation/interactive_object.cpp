@@ -76,7 +76,8 @@ Routine InteractiveObject::Flash() {
 Routine InteractiveObject::Death() {
     co_await Seconds(0);
     if (objectPooler) {
-        if (Object* explosion = objectPooler->GetPooledObject("explosion01", Owner().Position(), RandomQuarterTurn()))
+        if (Object* explosion =
+                objectPooler->GetPooledObject("explosion01", Owner().Position(), RandomQuarterTurn()))
             explosion->SetLocalScale(Owner().LocalScale() * explosionSize);
     }
     SetColor(originalColor);
@@ -127,7 +128,8 @@ void BaseShip::Thrusters(float drag, float exhaustSize) {
         rb->AddForce(Owner().Up() * thrust / GameplayTimeScale());
     }
     SetExhaust(shipExhaustParticles, exhaustSize);
-    if (shipBody) shipBody->SetLocalRotation(shipBody->LocalRotation() * RotationAbout(kRight, 100 * Time().Delta()));
+    if (shipBody)
+        shipBody->SetLocalRotation(shipBody->LocalRotation() * RotationAbout(kRight, 100 * Time().Delta()));
 }
 
 void BaseShip::FireWeapon() {
@@ -206,7 +208,8 @@ Routine BaseEnemy::OffScreen() {
 }
 
 void AsteroidControllerOld::Describe(Type<AsteroidControllerOld>& type) {
-    type.Field("maxThrust", &AsteroidControllerOld::maxThrust).Field("maxTorque", &AsteroidControllerOld::maxTorque);
+    type.Field("maxThrust", &AsteroidControllerOld::maxThrust)
+        .Field("maxTorque", &AsteroidControllerOld::maxTorque);
 }
 
 void AsteroidControllerOld::OnCreate() {
@@ -238,7 +241,10 @@ void Detection::Describe(Type<Detection>& type) {
 
 void Detection::OnStart() {
     const std::string& name = Owner().name;
-    detectionType = name == "Player Detector" ? 0 : name == "Proximity Detector" ? 1 : name == "Shoot Detector" ? 2 : 0;
+    detectionType = name == "Player Detector"      ? 0
+                    : name == "Proximity Detector" ? 1
+                    : name == "Shoot Detector"     ? 2
+                                                   : 0;
     enemy = Owner().GetInParents<BaseEnemy>();
 }
 

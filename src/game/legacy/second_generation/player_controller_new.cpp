@@ -114,7 +114,8 @@ Routine PlayerControllerNew::Death() {
     Log::Info("PLAYER JUST DIED");
     co_await Seconds(0);
     if (objectPooler) {
-        if (Object* explosion = objectPooler->GetPooledObject("explosion01", Owner().Position(), RandomQuarterTurn()))
+        if (Object* explosion =
+                objectPooler->GetPooledObject("explosion01", Owner().Position(), RandomQuarterTurn()))
             explosion->SetLocalScale(Owner().LocalScale() * 3.0f);
     }
     SetColor(originalColor);

@@ -66,11 +66,13 @@ Vec3 RotateTowards(Vec3 from, Vec3 to, float maxRadians) {
     const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
     if (angle <= maxRadians || angle < 1e-6f) return b * fromLength;
     Vec3 axis = glm::cross(a, b);
-    if (LengthSquared(axis) < 1e-12f) axis = std::abs(a.z) < 0.9f ? glm::cross(a, kForward) : glm::cross(a, kUp);
+    if (LengthSquared(axis) < 1e-12f)
+        axis = std::abs(a.z) < 0.9f ? glm::cross(a, kForward) : glm::cross(a, kUp);
     return glm::angleAxis(maxRadians, glm::normalize(axis)) * a * fromLength;
 }
 
-float ChaseAim::Step(const Object& ship, Vec3 locatedPlayer, float turnSpeed, float angleAdjust, float stepTime) {
+float ChaseAim::Step(const Object& ship, Vec3 locatedPlayer, float turnSpeed, float angleAdjust,
+                     float stepTime) {
     const Vec3 p = ship.Position();
     const Vec3 d{locatedPlayer.x - p.x, locatedPlayer.y - p.y, 0};
     if (glm::distance(aimTarget, d) > 0.001f) aimTarget = MoveTowards(aimTarget, d, turnSpeed * stepTime);
