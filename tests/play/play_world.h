@@ -64,9 +64,9 @@ public:
         bool drawn = false;  ///< Opens a window that needs no display, so that `Screenshot` works.
         /// The save says that the first-play tutorial is done; until it is, hits do the ship no harm.
         bool tutorialComplete = true;
+        IVec2 size{1280, 720};
         /// Launches from the loadout page, as Space there does, and plays until the round has begun.
         bool launch = true;
-        IVec2 size{1280, 720};
     };
 
     explicit PlayWorld(Options options);
