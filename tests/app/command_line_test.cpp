@@ -27,9 +27,8 @@ TEST(CommandLine, MistakesAreExplainedAndFail) {
 namespace Tarnwick {
 
 // The real program, as a player starts it, but with no display and no sound device: it shows the intro and
-// then the title, and a request to end (as the system sends at log-out) ends it cleanly. (Under the address
-// sanitizer the graphics driver's own allocations at exit would count as leaks, so the child skips that
-// check.)
+// then the title, and a request to end (as the system sends at log-out) ends it cleanly. This test is about
+// starting and stopping, so the child's leak report at exit is switched off under the address sanitizer.
 TEST(CommandLine, TheGameReachesTheTitleAndEndsCleanlyWhenAsked) {
     TemporaryFolder folder;
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnwick";
