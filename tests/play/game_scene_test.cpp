@@ -7,7 +7,7 @@
 namespace Tarnwick {
 namespace {
 
-TEST(GameScene, GoesStraightIntoPlayAndTheCamerasFollowTheShip) {
+TEST(GameScene, LaunchesFromTheLoadoutAndTheCamerasFollowTheShip) {
     PlayWorld game({});
     const GlobalGameVariables& global = GlobalGameVariables::Instance();
     game.Play(1.5f);

@@ -19,6 +19,7 @@
 #include "game/framework/object_details.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/loadout.h"
+#include "game/framework/save/game_data_handler.h"
 #include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
 #include "play/autopilot.h"
@@ -29,8 +30,13 @@ namespace {
 /// The pilots, in the order of the shipped list.
 enum class Pilot { Xander, Roscoe, Sasha, Olly, Gertie };
 
-/// Chooses the loadout through the shipped record, before the round takes the ship from its pool.
+/// Chooses the loadout through the shipped record and the save, whose choice the loadout page shows first,
+/// before the round takes the ship from its pool.
 void ChooseLoadout(PlayWorld& game, int pilot, int weapon = 0, int ship = 0) {
+    GameData& save = GameDataHandler::Instance().gameData;
+    save.lastSelectedCharacterInt = pilot;
+    save.lastSelectedWeaponInt = weapon;
+    save.lastSelectedShipInt = ship;
     const auto& loadout = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
     loadout.selectedCharacterNum->value = pilot;
     loadout.selectedWeaponNum->value = weapon;
@@ -40,10 +46,11 @@ void ChooseLoadout(PlayWorld& game, int pilot, int weapon = 0, int ship = 0) {
 /// A round of the game scene flown by one pilot: the ship sits still, facing up, with the controls on.
 struct PilotRound {
     explicit PilotRound(Pilot pilot, bool drawn = false)
-        : game({.seed = 5, .drawn = drawn, .size = {960, 540}}) {
+        : game({.seed = 5, .drawn = drawn, .size = {960, 540}, .launch = false}) {
         ChooseLoadout(game, static_cast<int>(pilot));
-        game.Pad();       // plugged in before the round
-        game.Play(1.2f);  // the ship is taken, and the controls are handed over after a second
+        game.Pad();  // plugged in before the round
+        if (!game.Launch()) throw std::runtime_error("The round did not begin.");
+        game.Play(1.2f);  // the controls are handed over a moment after play begins
     }
 
     Object& Ship() {
@@ -317,9 +324,10 @@ TEST_P(Loadouts, EachWeaponAndShipFightsWithTheAbility) {
     for (int weapon = 0; weapon < 5; ++weapon) {
         for (int ship = 0; ship < 5; ++ship) {
             SCOPED_TRACE(fmt::format("weapon {}, ship {}", weapon, ship));
-            PlayWorld game({.seed = 3 + weapon * 5 + ship});
+            PlayWorld game({.seed = 3 + weapon * 5 + ship, .launch = false});
             ChooseLoadout(game, static_cast<int>(GetParam()), weapon, ship);
             game.Pad();
+            ASSERT_TRUE(game.Launch());
             game.Play(1.1f);
             const GlobalGameVariables& global = GlobalGameVariables::Instance();
             ASSERT_TRUE(global.PlayerTransform);

@@ -8,6 +8,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
@@ -112,15 +113,19 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
     GameDataHandler::Instance().gameData.tutorialComplete = options.tutorialComplete;
 
-    // Stardust scores only once play has begun, which the round sequence will mark. Until the game scene
-    // runs one, the round's start event marks it here.
-    if (GameEvent* start = GetContent().Find<GameEvent>("StartGame")) {
-        auto& listener = CreateObject("Start Of Play Mark").Add<GameEventListener>();
-        listener.gameEventListeners.push_back({start});
-        listener.gameEventListeners[0].responses.Add(
-            &listener, [] { GlobalGameVariables::Instance().gameHasStarted = true; });
-        listener.Register();
+    if (options.launch && options.scene == "game" && !Launch())
+        throw std::runtime_error("The round did not begin from the loadout page.");
+}
+
+bool PlayWorld::Launch(float seconds) {
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    const float until = Seconds() + seconds;
+    while (Seconds() < until) {
+        if (global.gameHasStarted) return true;
+        TapKey(Key::Space);
+        Play(0.25f);
     }
+    return global.gameHasStarted;
 }
 
 PlayWorld::~PlayWorld() {
@@ -158,6 +163,20 @@ void PlayWorld::MoveMouse(Vec2 pixels) {
     event.motion.xrel = static_cast<Sint32>(pixels.x);
     event.motion.yrel = static_cast<Sint32>(-pixels.y);
     Push(event);
+}
+
+void PlayWorld::Click(std::string_view path) {
+    const Vec2 centre = RectTransform::Of(At(path)).ScreenBounds().Centre();
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(centre.x);
+    event.motion.y = static_cast<Sint32>(static_cast<float>(screenSize.y) - centre.y);
+    Push(event);
+    Frame();
+    Mouse(MouseButton::Left, true);
+    Frame();
+    Mouse(MouseButton::Left, false);
+    Frame();
 }
 
 VirtualPad& PlayWorld::Pad() {

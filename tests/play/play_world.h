@@ -65,6 +65,8 @@ public:
         /// The save says that the first-play tutorial is done; until it is, hits do the ship no harm.
         bool tutorialComplete = true;
         IVec2 size{1280, 720};
+        /// Launches from the loadout page, as Space there does, and plays until the round has begun.
+        bool launch = true;
     };
 
     explicit PlayWorld(Options options);
@@ -79,8 +81,17 @@ public:
     /// Moves the mouse by this many pixels; right and up are positive.
     void MoveMouse(Vec2 pixels);
 
+    /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and
+    /// clicks.
+    void Click(std::string_view path);
+
     /// The gamepad, plugged in on first use.
     VirtualPad& Pad();
+    /// Pulls the gamepad out.
+    void UnplugPad() { pad.reset(); }
+
+    /// Taps the launch key on the loadout page until the round begins; false if it has not in `seconds`.
+    bool Launch(float seconds = 10);
 
     // Time
 

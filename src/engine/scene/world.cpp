@@ -171,6 +171,7 @@ bool World::OpenScene(const std::string& name) {
         return false;
     }
     Object::WakeTogether(built);
+    Log::Info("Scene '{}' is open.", name);
     return true;
 }
 
