@@ -20,6 +20,13 @@
 namespace Tarnwick {
 namespace {
 
+/// A finger, or a mouse that moved onto the button. A page that opens under a mouse at rest keeps the
+/// selection that it gives itself, so Enter does what the highlighted button says.
+bool PointerCameOnto() {
+    const Input& input = Use<Input>();
+    return input.mouseIsFinger || !input.Touches().empty() || input.Mouse().delta != Vec2{0};
+}
+
 EventSystem* FindEventSystem() {
     Object* found = TheWorld().Find("EventSystem");
     return found ? found->Get<EventSystem>() : nullptr;
@@ -128,7 +135,7 @@ void UIButtonCustom::PlayConfirmation() {
 }
 
 void UIButtonCustom::OnPointerEnter() {
-    if (eventSystem) eventSystem->SetSelected(&Owner());
+    if (eventSystem && PointerCameOnto()) eventSystem->SetSelected(&Owner());
 }
 
 void UIButtonCustom::OnSelect() {
@@ -286,7 +293,7 @@ void UIButtonImage::ShowBorder(bool shown) {
 }
 
 void UIButtonImage::OnPointerEnter() {
-    if (eventSystem) eventSystem->SetSelected(&Owner());
+    if (eventSystem && PointerCameOnto()) eventSystem->SetSelected(&Owner());
 }
 
 void UIButtonImage::OnSelect() {
