@@ -13,6 +13,7 @@
 #include "game/combat/mines/proxy_mine_controller.h"
 #include "game/combat/movement/thrust.h"
 #include "game/combat/player/player_controller.h"
+#include "game/enemies/behaviour/enemy_controller.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
@@ -62,6 +63,14 @@ struct PilotRound {
     bool Invulnerable() { return global.PlayerInvulnerable->value; }
     AbilityController& Controller() { return *Ship().Get<AbilityController>(); }
 
+    /// Takes the play field's asteroids away. The stage lays them out anywhere, the ship's start included,
+    /// and a rock in the way stops the ship, takes an octomine or a hazard mine, and its burst hurts the
+    /// ship.
+    void ClearAsteroids() {
+        for (Object* rock : game.GetAsset<GameObjectPool>("Pool_Asteroid").spawnedObjs)
+            rock->SetActive(false);
+    }
+
     /// The ability button on the gamepad, tapped.
     void PressAbility() {
         game.Pad().East(true);
@@ -70,13 +79,14 @@ struct PilotRound {
         game.Frame();
     }
 
-    /// A small fry of the waves, brought in at `offset` from the ship.
-    Object& Enemy(Vec3 offset, float energy = 0) {
+    /// A small fry of the waves, brought in at `offset` from the ship; one not `armed` never fires.
+    Object& Enemy(Vec3 offset, float energy = 0, bool armed = true) {
         Object& enemy = *game.GetAsset<GameObjectPool>("SmallFryPool")
                              .GetNextInactivePooledObject(Ship().Position() + offset, kNoRotation);
         enemy.Get<IOnObjectSpawn>()->OnObjectSpawn();
         game.Frame();
         if (energy > 0) enemy.Get<Energy>()->currentEnergy = energy;
+        if (!armed) enemy.Get<EnemyController>()->hasWeapon = false;
         return enemy;
     }
 
@@ -154,6 +164,7 @@ TEST(Pilots, GertiesChargeDamagesAndKnocksBackWhatItMeets) {
 
 TEST(Pilots, RoscoesFocusSlowsTheWorldButNotTheShipAndRestoresEverything) {
     PilotRound round(Pilot::Roscoe);
+    round.ClearAsteroids();  // a rock on the way would make the pace at full speed a crawl
     const auto& focus = round.game.GetAsset<AbilityFocus>("Focus");
     const auto& framing = round.game.Get<FramingTransposer>("Cameras/Virtual Camera - Game Cam Thursting");
     const float distance = framing.cameraDistance;
@@ -230,9 +241,11 @@ TEST(Pilots, XandersShieldAbsorbsPushesAndBreaksAfterWhichTheShipCanBeHurt) {
 
 TEST(Pilots, OllysOctominesHuntAndKillEnemiesAndSpareThePlayer) {
     PilotRound round(Pilot::Olly);
+    round.ClearAsteroids();  // only the enemies are to take the mines
     const auto& octomines = round.game.GetAsset<AbilityOctomines>("Octomines");
-    Object& first = round.Enemy({9, 5, 0});
-    Object& second = round.Enemy({-9, 6, 0});
+    // Unarmed, so that what hurts the ship can only be the ability's own.
+    Object& first = round.Enemy({9, 5, 0}, 0, false);
+    Object& second = round.Enemy({-9, 6, 0}, 0, false);
     int& kills = round.Count("OctomineHitEnemy");
     const float full = round.ShipEnergy();
     round.PressAbility();
@@ -281,6 +294,7 @@ TEST(HazardMines, ComeFromTheSecondWaveHuntTheShipBeepAndBurst) {
 
     ASSERT_TRUE(round.game.PlayUntil([&] { return liveMine() != nullptr; }, 20)) << "a mine in wave 2";
     ProxyMineController& mine = *liveMine();
+    round.ClearAsteroids();  // so that the mine meets the ship and not a rock on the way
     int& follows = round.Count("MineFollowsPlayer");
     // Fly at it, and wait there.
     bool beeped = false;
