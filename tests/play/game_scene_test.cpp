@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/audio_object.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/stage/stage_data.h"
@@ -61,6 +62,23 @@ TEST(GameScene, TheEngineLoopPausesWithTheGameAndEndsWithTheScene) {
     game.GetAsset<GameEvent>("Transition").Raise();
     game.Play(0.1f);
     EXPECT_FALSE(engine.IsPlaying());
+}
+
+// The round keeps the lifetime statistics: every kill, every kill on critical energy, every wave and the time.
+TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    GameData& data = GameDataHandler::Instance().gameData;
+    const GameData before = data;
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.GetAsset<BoolVariable>("PlayerEnergyCritical").value = true;
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.GetAsset<GameEvent>("WaveCompleted").Raise();
+    game.Play(1);
+    EXPECT_EQ(data.enemyKills_total, before.enemyKills_total + 2);
+    EXPECT_EQ(data.enemyKills_total_energyCritical, before.enemyKills_total_energyCritical + 1);
+    EXPECT_EQ(data.waves_completed, before.waves_completed + 1);
+    EXPECT_GT(data.timePlayed, before.timePlayed + 0.9f);
 }
 
 }  // namespace
