@@ -1,4 +1,7 @@
 #include "engine/camera/virtual_camera.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/save/game_data_handler.h"
+#include "game/presentation/audio/audio_object.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
@@ -36,6 +39,46 @@ TEST(GameScene, LaunchesFromTheLoadoutAndTheCamerasFollowTheShip) {
     EXPECT_NEAR((stage.stageBoundsTop + stage.stageBoundsBottom) / 2, view.y, 0.5);
     EXPECT_NEAR(stage.stageBoundsRight - stage.stageBoundsLeft, 80, 1e-3);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The ship's engine loop pauses with the pause menu, picks up again after it, and ends as the scene is left.
+TEST(GameScene, TheEngineLoopPausesWithTheGameAndEndsWithTheScene) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    const AudioInstance& engine = game.GetAsset<AudioObject>("ThrustSound").instance;
+    game.Key(Key::Space, true);
+    game.Play(0.5f);
+    ASSERT_TRUE(engine.IsHeard());
+
+    game.GetAsset<GameEvent>("ShowPauseMenu").Raise();
+    game.Play(0.1f);
+    EXPECT_TRUE(engine.IsPlaying());
+    EXPECT_TRUE(engine.IsPaused());
+    game.GetAsset<GameEvent>("HidePauseMenu").Raise();
+    game.Play(0.1f);
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_TRUE(engine.IsHeard());
+
+    game.GetAsset<GameEvent>("Transition").Raise();
+    game.Play(0.1f);
+    EXPECT_FALSE(engine.IsPlaying());
+}
+
+// The round keeps the lifetime statistics: every kill, every kill on critical energy, every wave and the time.
+TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    GameData& data = GameDataHandler::Instance().gameData;
+    const GameData before = data;
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.GetAsset<BoolVariable>("PlayerEnergyCritical").value = true;
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.GetAsset<GameEvent>("WaveCompleted").Raise();
+    game.Play(1);
+    EXPECT_EQ(data.enemyKills_total, before.enemyKills_total + 2);
+    EXPECT_EQ(data.enemyKills_total_energyCritical, before.enemyKills_total_energyCritical + 1);
+    EXPECT_EQ(data.waves_completed, before.waves_completed + 1);
+    EXPECT_GT(data.timePlayed, before.timePlayed + 0.9f);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ bool AudioInstance::Loops() const {
     return playback && playback->loop;
 }
 
+bool AudioInstance::IsPaused() const {
+    const Playback* playback = Find();
+    return playback && playback->own.paused;
+}
+
 bool AudioInstance::IsHeard() const {
     const Playback* playback = Find();
     return playback && playback->heard;

@@ -32,6 +32,9 @@ public:
     /// From `Start` until it ends or is stopped. A paused instance counts as playing.
     bool IsPlaying() const;
 
+    /// Whether it is held by SetPaused; a paused sound still counts as playing.
+    bool IsPaused() const;
+
     bool Loops() const;
 
     /// Whether it had one of its event's voices at the end of the last frame.

@@ -78,20 +78,26 @@ TEST_F(Title, OnePressAfterAQuarterSecondPassesThePressStartScreen) {
 }
 
 TEST_F(Title, OnAnOnlineServicesPlatformThePressStartScreenWaitsForTheLogin) {
-    GamePlatforms::Instance().currentPlatform = platforms::EpicAndroid;
+    // The scene's platform manager settles a phone build from the online-services switch.
+    GamePlatforms::Instance().currentPlatform = platforms::Android;
+    world.GetAsset<BoolVariable>("UseEpicOnlineServices").value = true;
     Open(true);
+    EXPECT_EQ(GamePlatforms::Instance().currentPlatform, platforms::EpicAndroid);
     const RaiseCounter logins(world, "StartLogin");
     world.RunSeconds(0.3f);
 
-    Press(Key::Space);
+    const RaiseCounter failures(world, "LoginFailed");
+    Press(Key::Space);  // This build has no online services: the login fails at once.
     EXPECT_EQ(logins.Count(), 1);
-    Press(Key::Space);  // The login is under way.
-    EXPECT_EQ(logins.Count(), 1);
+    EXPECT_EQ(failures.Count(), 1);
     EXPECT_TRUE(TitleScreenShown());
-
-    Manager().IsLoggingIn(false);
-    Press(Key::Space);
+    Press(Key::Space);  // The failure lets the player try again.
     EXPECT_EQ(logins.Count(), 2);
+
+    Manager().IsLoggingIn(true);
+    Press(Key::Space);  // While a login is under way, another press asks for none.
+    EXPECT_EQ(logins.Count(), 2);
+    EXPECT_TRUE(TitleScreenShown());
 
     Manager().StartButtonPressed(true);
     world.RunFrames(2);
