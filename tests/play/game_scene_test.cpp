@@ -1,10 +1,10 @@
 #include "engine/camera/virtual_camera.h"
 #include "game/framework/events/game_event.h"
-#include "game/framework/save/game_data_handler.h"
-#include "game/presentation/audio/audio_object.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/save/game_data_handler.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
+#include "game/presentation/audio/audio_object.h"
 #include "play/play_world.h"
 
 namespace Tarnwick {
@@ -64,7 +64,8 @@ TEST(GameScene, TheEngineLoopPausesWithTheGameAndEndsWithTheScene) {
     EXPECT_FALSE(engine.IsPlaying());
 }
 
-// The round keeps the lifetime statistics: every kill, every kill on critical energy, every wave and the time.
+// The round keeps the lifetime statistics: every kill, every kill on critical energy, every wave and the
+// time.
 TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
     PlayWorld game({});
     game.Play(1.5f);

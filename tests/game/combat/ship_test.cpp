@@ -37,7 +37,8 @@ TEST(PlayerController, BuildsTheChosenShipAndWeaponAndFallsBackToTheFirst) {
         const char* weaponName;
         float energy;
     };
-    for (const Case& test : {Case{1, 4, "Heavy", "Items.Weapon.Spray", 160}, Case{9, 7, "Standard", "Items.Weapon.SingleShot", 100}}) {
+    for (const Case& test : {Case{1, 4, "Heavy", "Items.Weapon.Spray", 160},
+                             Case{9, 7, "Standard", "Items.Weapon.SingleShot", 100}}) {
         ShipWorld world(test.ship, test.weapon);
         EXPECT_NE(world.At("Ship/Direction").Find(test.model), nullptr);
         const Object* gun = world.Get<WeaponController>("Ship").weaponList.at(0);
