@@ -17,7 +17,7 @@ TEST(GameLook, ARoundInPlayShowsTheSkyTheStageAndTheShip) {
          {Vec2{0.5f, 0.5f}, Vec2{0.48f, 0.5f}, Vec2{0.52f, 0.5f}, Vec2{0.5f, 0.47f}, Vec2{0.5f, 0.53f}}) {
         brightest = std::max(brightest, Brightness(ColorAt(picture, point, 2)));
     }
-    const Color sky = ColorAt(picture, {0.1f, 0.9f}, 4);
+    const Color sky = ColorAt(picture, {0.1f, 0.7f}, 4);  // below the energy bar
     EXPECT_GT(brightest, Brightness(sky) + 0.1f);
 
     // The sky is a gradient, not one flat colour.
