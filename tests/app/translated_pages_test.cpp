@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/save/game_data_handler.h"
-#include "support/drawn_world.h"
+#include "support/page_world.h"
 
 namespace Tarnwick {
 namespace {
@@ -22,30 +22,9 @@ const std::vector<const char*> kLanguages{"English",
                                           "Chinese (Simplified)",
                                           "Chinese (Traditional)"};
 
-/// A world that has chosen the language before it shows `page` over a plain sky. It draws only when pictures
-/// are wanted; the layout is the same without.
+/// A world that has chosen the language before it shows `page` over a plain sky.
 std::unique_ptr<TestWorld> PageIn(const char* language, std::string_view page, IVec2 screen) {
-    const ContentSource source = ShippedContent({{"scenes/page.yaml", fmt::format(R"(
-- template: save_system
-- name: EventSystem
-  components: {{EventSystem: }}
-- name: Canvas
-  components: {{Canvas: }}
-  children:
-    - name: Sky
-      components:
-        RectTransform: {{anchorMin: 0, anchorMax: 1, sizeDelta: 0}}
-        Image: {{color: "#1b2450", raycastTarget: false}}
-    - {{template: {}, name: Page}}
-)",
-                                                                                  page)}});
-    std::unique_ptr<TestWorld> world;
-    if (std::getenv("TARNWICK_TEST_PICTURES")) {
-        world = std::make_unique<DrawnWorld>(source, screen);
-    } else {
-        world = std::make_unique<TestWorld>(source);
-        world->screenSize = screen;
-    }
+    std::unique_ptr<TestWorld> world = ScreenWorld(PageScene(page, "", "page"), screen);
     Use<Localisation>().SetLanguage(language);
     if (!world->OpenScene("page")) throw std::runtime_error("The page has mistakes; see the log.");
     return world;

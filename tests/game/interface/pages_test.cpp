@@ -13,38 +13,10 @@
 #include "game/interface/loadout/loadout_manager.h"
 #include "game/interface/menus/ui_button_custom.h"
 #include "game/interface/tweens/animation_controller.h"
-#include "support/drawn_world.h"
+#include "support/page_world.h"
 
 namespace Tarnwick {
 namespace {
-
-/// A scene that shows one page of the interface over a plain sky, as the title or the game would place it.
-ContentSource PageScene(std::string_view page, std::string_view extra = "") {
-    return ShippedContent({{"scenes/test.yaml", fmt::format(R"(
-- template: save_system
-- name: EventSystem
-  components: {{EventSystem: }}
-- name: Canvas
-  components: {{Canvas: }}
-  children:
-    - name: Sky
-      components:
-        RectTransform: {{anchorMin: 0, anchorMax: 1, sizeDelta: 0}}
-        Image: {{color: "#1b2450", raycastTarget: false}}
-    - template: {}
-      name: Page
-{}
-)",
-                                                            page, extra)}});
-}
-
-/// A world of that screen size. It draws only when pictures are wanted; the layout is the same without.
-std::unique_ptr<TestWorld> ScreenWorld(const ContentSource& source, IVec2 screen) {
-    if (std::getenv("TARNWICK_TEST_PICTURES")) return std::make_unique<DrawnWorld>(source, screen);
-    auto world = std::make_unique<TestWorld>(source);
-    world->screenSize = screen;
-    return world;
-}
 
 /// Draws the page, and keeps the picture under the screen's size.
 void DrawAt(TestWorld& world, IVec2 screen, std::string_view label = "") {
