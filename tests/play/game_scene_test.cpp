@@ -1,4 +1,6 @@
 #include "engine/camera/virtual_camera.h"
+#include "engine/localisation/localisation.h"
+#include "engine/ui/text.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
@@ -80,6 +82,25 @@ TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
     EXPECT_EQ(data.enemyKills_total_energyCritical, before.enemyKills_total_energyCritical + 1);
     EXPECT_EQ(data.waves_completed, before.waves_completed + 1);
     EXPECT_GT(data.timePlayed, before.timePlayed + 0.9f);
+}
+
+// The HUD counts the waves, the banner announces each one, and both follow a change of language.
+TEST(GameScene, TheHudShowsTheWaveNumberAndTheBannerAnnouncesIt) {
+    PlayWorld game({});
+    const Text& label = game.Get<Text>("Interface/HUD/Frame/Wave");
+    const Text& banner = game.Get<Text>("Interface/HUD/Frame/Banner/Text");
+    game.Play(3);
+    EXPECT_EQ(label.GetText(), "Wave 1");
+    EXPECT_TRUE(banner.IsEnabled()) << "the first wave is announced";
+    EXPECT_EQ(banner.GetText(), "Wave 1");
+    game.Play(2.5f);
+    EXPECT_FALSE(banner.IsEnabled()) << "the banner goes once the wave is under way";
+
+    Use<Localisation>().SetLanguage("Turkish");
+    game.GetAsset<GameEvent>("UpdateLanguage").Raise();
+    game.Frame();
+    EXPECT_EQ(label.GetText(), "1. Dalga");
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 }  // namespace
