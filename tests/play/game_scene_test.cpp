@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/localisation/localisation.h"
 #include "engine/ui/text.h"
@@ -101,6 +103,19 @@ TEST(GameScene, TheHudShowsTheWaveNumberAndTheBannerAnnouncesIt) {
     game.Frame();
     EXPECT_EQ(label.GetText(), "1. Dalga");
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The HUD's count follows the stardust as it is picked up, and a better round becomes the best one.
+TEST(GameScene, TheScoreShowsTheStardustOfTheRoundAndRaisesTheBest) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    GameData& data = GameDataHandler::Instance().gameData;
+    data.highscore = 100;
+    game.GetAsset<IntVariable>("Score").value += 120;  // as a pickup adds its points, then tells
+    game.GetAsset<GameEvent>("StardustCollected").Raise();
+    game.Frame();
+    EXPECT_THAT(game.Get<Text>("Interface/HUD/Frame/ScoreUI").GetText(), testing::EndsWith("> 120"));
+    EXPECT_EQ(data.highscore, 120);
 }
 
 }  // namespace
