@@ -1,6 +1,10 @@
 #include "engine/camera/virtual_camera.h"
+#include "game/combat/bullets/bullet_homing_missile.h"
+#include "game/combat/mines/proxy_mine_controller.h"
+#include "game/enemies/behaviour/weapon_laser_enemy.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/pools.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
@@ -62,6 +66,65 @@ TEST(GameScene, TheEngineLoopPausesWithTheGameAndEndsWithTheScene) {
     game.GetAsset<GameEvent>("Transition").Raise();
     game.Play(0.1f);
     EXPECT_FALSE(engine.IsPlaying());
+}
+
+// The hazard mine's beep, the homing missile's beep and the beam's roar hold while the game is paused, go
+// on after it, and end as the scene is left. A mine that was silent before the pause stays silent.
+TEST(GameScene, TheMineMissileAndBeamLoopsPauseWithTheGameAndEndWithTheScene) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    const Vec3 ship = GlobalGameVariables::Instance().PlayerPosition->Value;
+    const auto take = [&](std::string_view pool, Vec3 at) -> Object& {
+        Object* taken = game.GetAsset<GameObjectPool>(pool).GetNextInactivePooledObject(at, kNoRotation);
+        if (!taken) throw std::runtime_error("the pool is empty");
+        return *taken;
+    };
+    // A biggie out of the beam's reach, firing.
+    auto& beam = *take("BiggiePool", ship + Vec3{0, -30, 0}).GetInChildren<WeaponLaserEnemy>();
+    beam.FireWeapon();
+    ASSERT_TRUE(game.PlayUntil([&] { return beam.laserIsActive; }, 3)) << "the beam burns";
+    // A mine that comes near the ship hunts it; one far off drifts, silent.
+    auto& hunter = *take("ProxyMinePool", ship + Vec3{14, 0, 0}).Get<ProxyMineController>();
+    auto& drifter = *take("ProxyMinePool", ship + Vec3{-13, 0, 0}).Get<ProxyMineController>();
+    hunter.OnObjectSpawn();
+    drifter.OnObjectSpawn();
+    auto& missile = *take("HomingMissilePool", ship + Vec3{0, 3, 0}).Get<BulletHomingMissile>();
+    game.Play(0.2f);
+    hunter.Owner().SetPosition(ship + Vec3{7, 0, 0});
+    ASSERT_TRUE(game.PlayUntil([&] { return hunter.currentTarget; }, 1)) << "the mine hunts";
+
+    const std::pair<const char*, const AudioInstance*> loops[] = {
+        {"mine", &hunter.proxyMineBeepAudio->instance},
+        {"missile", &missile.homingMissileBeepAudio.instance},
+        {"beam", &beam.enemyLaserBlast->instance},
+    };
+    const AudioInstance& silent = drifter.proxyMineBeepAudio->instance;
+    for (const auto& [name, loop] : loops) {
+        ASSERT_TRUE(loop->IsPlaying() && !loop->IsPaused()) << name;
+    }
+    ASSERT_TRUE(silent.IsPaused()) << "a mine that hunts nothing is silent";
+
+    game.TapKey(Key::Escape);
+    game.Play(0.2f);
+    ASSERT_TRUE(game.At("Interface/Pause").IsActive());
+    for (const auto& [name, loop] : loops) {
+        EXPECT_TRUE(loop->IsPlaying()) << name;
+        EXPECT_TRUE(loop->IsPaused()) << name << " goes on in the pause";
+    }
+    game.TapKey(Key::Escape);
+    game.Play(0.2f);
+    ASSERT_FALSE(game.At("Interface/Pause").IsActive());
+    for (const auto& [name, loop] : loops) {
+        EXPECT_FALSE(loop->IsPaused()) << name << " does not pick up again";
+    }
+    EXPECT_TRUE(silent.IsPaused()) << "the pause woke a silent mine";
+
+    game.GetAsset<GameEvent>("Transition").Raise();
+    game.Play(0.1f);
+    for (const auto& [name, loop] : loops) {
+        EXPECT_FALSE(loop->IsPlaying()) << name << " outlives the scene";
+    }
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 // The round keeps the lifetime statistics: every kill, every kill on critical energy, every wave and the
