@@ -1,8 +1,12 @@
+#include <deque>
+
 #include "engine/camera/virtual_camera.h"
 #include "game/combat/bullets/bullet_homing_missile.h"
+#include "game/combat/damage/take_damage.h"
 #include "game/combat/mines/proxy_mine_controller.h"
 #include "game/enemies/behaviour/weapon_laser_enemy.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/events/game_event_listener.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/pools.h"
 #include "game/framework/save/game_data_handler.h"
@@ -13,6 +17,18 @@
 
 namespace Tarnwick {
 namespace {
+
+/// Counts how often an event is raised from now on.
+int& Count(PlayWorld& game, std::string_view event) {
+    static std::deque<int> counts;
+    int& count = counts.emplace_back(0);
+    auto& listener = game.CreateObject(fmt::format("{} Counter", event)).Add<GameEventListener>();
+    GameEventListeners& entry = listener.gameEventListeners.emplace_back();
+    entry.gameEventSO = &game.GetAsset<GameEvent>(event);
+    entry.responses.Add(&listener, [&count] { ++count; });
+    listener.Register();
+    return count;
+}
 
 TEST(GameScene, LaunchesFromTheLoadoutAndTheCamerasFollowTheShip) {
     PlayWorld game({});
@@ -143,6 +159,110 @@ TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
     EXPECT_EQ(data.enemyKills_total_energyCritical, before.enemyKills_total_energyCritical + 1);
     EXPECT_EQ(data.waves_completed, before.waves_completed + 1);
     EXPECT_GT(data.timePlayed, before.timePlayed + 0.9f);
+}
+
+// Each kind of enemy destroyed counts under its kind and in the total; the kill that reaches the kind's
+// threshold, and every one after it, earns the kind's achievement. Clean waves earn theirs: the first of a
+// streak and the third.
+TEST(GameScene, EachKindOfKillCountsAndEarnsItsAchievement) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    GameData& data = GameDataHandler::Instance().gameData;
+    const Vec3 ship = GlobalGameVariables::Instance().PlayerPosition->Value;
+    struct Kind {
+        const char* pool;
+        int GameData::*kills;
+        int GameData::*needed;
+        bool GameData::*earned;
+        const char* achievement;
+    };
+    const Kind kinds[] = {
+        {"SmallFryPool", &GameData::enemyKills_smallFry, &GameData::defeatSmallFriesCount,
+         &GameData::defeatSmallFries, "AchievementSmallFries"},
+        {"PredatorPool", &GameData::enemyKills_predator, &GameData::defeatPredatorsCount,
+         &GameData::defeatPredators, "AchievementPredators"},
+        {"BomberPool", &GameData::enemyKills_bomber, &GameData::defeatBombersCount, &GameData::defeatBombers,
+         "AchievementBombers"},
+        {"TurretPool", &GameData::enemyKills_turret, &GameData::defeatTurretsCount, &GameData::defeatTurrets,
+         "AchievementTurrets"},
+        {"BiggiePool", &GameData::enemyKills_biggie, &GameData::defeatBiggiesCount, &GameData::defeatBiggies,
+         "AchievementBiggies"},
+    };
+    int& allKills = Count(game, "AchievementEnemies");
+    data.defeatEnemiesCount = data.enemyKills_total + 10;
+    for (const Kind& kind : kinds) {
+        int& earned = Count(game, kind.achievement);
+        const int before = data.*kind.kills;
+        const int total = data.enemyKills_total;
+        data.*kind.needed = before + 2;
+        for (int kill = 1; kill <= 3; ++kill) {
+            Object* enemy = game.GetAsset<GameObjectPool>(kind.pool).GetNextInactivePooledObject(
+                ship + Vec3{25, 15, 0}, kNoRotation);
+            ASSERT_TRUE(enemy) << kind.pool;
+            enemy->Send("Spawn");
+            game.Frame();
+            enemy->Get<TakeDamage>()->Damage(1e4f);
+            game.Play(0.1f);
+            EXPECT_FALSE(enemy->IsActive()) << kind.pool;
+        }
+        EXPECT_EQ(data.*kind.kills, before + 3) << kind.pool;
+        EXPECT_EQ(data.enemyKills_total, total + 3) << kind.pool;
+        EXPECT_TRUE(data.*kind.earned) << kind.pool;
+        EXPECT_EQ(earned, 2) << kind.pool << ": at the threshold and after it";
+    }
+    EXPECT_EQ(allKills, 6) << "the total reached its threshold at the tenth kill";
+
+    int& firstClean = Count(game, "AchievementDontGetHit1");
+    int& thirdClean = Count(game, "AchievementDontGetHit2");
+    for (int wave = 0; wave < 4; ++wave) game.GetAsset<GameEvent>("WaveCompleted").Raise();
+    EXPECT_EQ(firstClean, 1);
+    EXPECT_EQ(thirdClean, 1);
+    EXPECT_TRUE(data.dontGetHit1 && data.dontGetHit2);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// Buying the last weapon on the loadout page completes the weapons, with the pilots already complete;
+// the ships, one short, earn nothing, and with them nor does everything, until the last ship is bought.
+TEST(GameScene, BuyingTheLastItemOfAKindEarnsItsAchievement) {
+    PlayWorld game({.launch = false});
+    game.Play(1);
+    GameData& data = GameDataHandler::Instance().gameData;
+    data.stardustCollected = 100000;
+    for (bool GameData::*flag :
+         {&GameData::isUnlocked_Character_Roscoe, &GameData::isUnlocked_Character_Sasha,
+          &GameData::isUnlocked_Character_Olly, &GameData::isUnlocked_Character_Gertie,
+          &GameData::isUnlocked_Weapon_DoubleShot, &GameData::isUnlocked_Weapon_HomingMissile,
+          &GameData::isUnlocked_Weapon_Firework, &GameData::isUnlocked_Ship_Heavy,
+          &GameData::isUnlocked_Ship_Light, &GameData::isUnlocked_Ship_Floaty})
+        data.*flag = true;
+    int& pilots = Count(game, "AchievementUnlockAllCharacters");
+    int& weapons = Count(game, "AchievementUnlockAllWeapons");
+    int& ships = Count(game, "AchievementUnlockAllShips");
+    int& everything = Count(game, "AchievementUnlockEverything");
+    const std::string loadout = "Interface/Loadout Canvas/Loadout/";
+    const auto buy = [&](const std::string& page, const std::string& item) {
+        game.Click(loadout + "Menu/Holder/Panel/" + page);
+        game.Play(0.3f);
+        game.Click(loadout + item);
+        game.Play(0.3f);
+        game.Click(loadout + "Unlock/Holder/Panel/Confirm");
+        game.Play(0.3f);
+    };
+    buy("Weapon", "Weapons/Row/Spray");
+    ASSERT_TRUE(data.isUnlocked_Weapon_Spray);
+    EXPECT_EQ(pilots, 1);
+    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(ships, 0);
+    EXPECT_EQ(everything, 0);
+    EXPECT_FALSE(data.unlockEverything);
+
+    buy("Ship", "Ships/Row/Tuned");
+    ASSERT_TRUE(data.isUnlocked_Ship_Tuned);
+    EXPECT_EQ(ships, 1);
+    EXPECT_EQ(everything, 1);
+    EXPECT_TRUE(data.unlockAllCharacters && data.unlockAllWeapons && data.unlockAllShips &&
+                data.unlockEverything);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 }  // namespace
