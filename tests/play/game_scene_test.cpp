@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/ui/text.h"
 #include "game/combat/bullets/bullet_homing_missile.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/mines/proxy_mine_controller.h"
@@ -159,6 +160,31 @@ TEST(GameScene, KillsWavesAndTimeGoIntoTheStatistics) {
     EXPECT_EQ(data.enemyKills_total_energyCritical, before.enemyKills_total_energyCritical + 1);
     EXPECT_EQ(data.waves_completed, before.waves_completed + 1);
     EXPECT_GT(data.timePlayed, before.timePlayed + 0.9f);
+}
+
+// Choosing another language from the pause page's settings puts the objective lines in it at once, with
+// their targets and progress; going back to English brings the English lines back.
+TEST(GameScene, TheObjectiveLinesFollowTheLanguage) {
+    PlayWorld game({});
+    game.Play(1.5f);
+    const Text& line = game.Get<Text>("Interface/HUD/Frame/Objectives/Line 1/Text");
+    const std::string english = line.text;
+    ASSERT_TRUE(english.starts_with("Destroy ")) << english;
+    const std::string progress = english.substr(english.find("  ("));
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+    const auto choose = [&](const std::string& path) {
+        game.Click(path);
+        game.Play(0.3f);
+    };
+    choose("Interface/Pause/Holder/Panel/Settings");
+    choose("Interface/Settings/Menu/Holder/Panel/Language");
+    choose("Interface/Settings/Language/Holder/Panel/French");
+    EXPECT_TRUE(line.text.starts_with("Détruire ") && line.text.ends_with(" ennemis" + progress))
+        << line.text;
+    choose("Interface/Settings/Language/Holder/Panel/English");
+    EXPECT_EQ(line.text, english);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 // Each kind of enemy destroyed counts under its kind and in the total; the kill that reaches the kind's
