@@ -1,15 +1,25 @@
 #include <deque>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/localisation/localisation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/combat/bullets/bullet_homing_missile.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/mines/proxy_mine_controller.h"
 #include "game/enemies/behaviour/weapon_laser_enemy.h"
+#include "game/enemies/missions/mission_data.h"
+#include "game/enemies/missions/mission_manager.h"
+#include "game/enemies/missions/objective_data.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
+#include "game/framework/game_platforms.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/pools.h"
+#include "game/framework/records/items.h"
+#include "game/framework/records/loadout.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
@@ -185,6 +195,124 @@ TEST(GameScene, TheObjectiveLinesFollowTheLanguage) {
     choose("Interface/Settings/Language/Holder/Panel/English");
     EXPECT_EQ(line.text, english);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The loadout page shows the current mission with its open objectives and their progress, as the HUD does;
+// an objective done in play dims there and on the HUD and is struck through, and once every mission is
+// done the panel is gone.
+TEST(GameScene, TheLoadoutPageShowsTheMissionAndStrikesThroughWhatIsDone) {
+    PlayWorld game({.launch = false});
+    game.Play(1);
+    const std::string panel = "Interface/Loadout Canvas/Loadout/Menu/Mission";
+    ASSERT_TRUE(game.At(panel).IsActive());
+    const auto& manager = game.Get<MissionManager>("Mission Manager");
+    const MissionData* mission = manager.CurrentMission();
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(game.Get<Text>(panel + "/Number").text, fmt::format("Mission {}", manager.currentMission + 1));
+    EXPECT_EQ(game.Get<Text>(panel + "/Name").text, Use<Localisation>().Translate(mission->missionName));
+    const auto menuLine = [&](int slot) -> const Text& {
+        return game.Get<Text>(fmt::format("{}/Lines/Line {}/Text", panel, slot));
+    };
+    const auto hudLine = [&](int slot) -> const Text& {
+        return game.Get<Text>(fmt::format("Interface/HUD/Frame/Objectives/Line {}/Text", slot));
+    };
+    const auto struck = [&](const Text& line) {
+        const float strike = line.Owner().Find("Strike")->Get<RectTransform>()->GetRect().size.x;
+        return strike / line.Owner().Get<RectTransform>()->GetRect().size.x;
+    };
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(menuLine(slot).text, hudLine(slot).text) << slot;
+        EXPECT_NE(menuLine(slot).text.find("  (0"), std::string::npos) << menuLine(slot).text;
+        EXPECT_EQ(struck(menuLine(slot)), 0) << slot;
+    }
+
+    // The first objective of the first mission counts kills, in play.
+    ASSERT_TRUE(game.Launch());
+    const ObjectiveData& first = *manager.objectivesUIElements[0].objectiveData;
+    ASSERT_EQ(first.gameEvent.Get(), &game.GetAsset<GameEvent>("EnemyKilled"));
+    for (int kill = 0; kill < first.desiredCountInt; ++kill) game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.Play(manager.animationTime + 0.5f);
+    ASSERT_TRUE(first.completed);
+    for (const Text* line : {&menuLine(1), &hudLine(1)}) {
+        EXPECT_NEAR(line->color.a, manager.textDimAlpha / 255, 0.01f) << line->text;
+    }
+    // The page is hidden in play and is laid out when it shows again: its strike is as long as its text
+    // once it no longer falls short of it.
+    const auto shortBy = [](const Text& line) {
+        return line.Owner().Find("Strike")->Get<RectTransform>()->sizeDelta.x;
+    };
+    EXPECT_NEAR(struck(hudLine(1)), 1, 0.01f);
+    EXPECT_EQ(shortBy(menuLine(1)), 0);
+    EXPECT_EQ(menuLine(2).color.a, 1);
+    EXPECT_LT(shortBy(menuLine(2)), -100) << "struck through before it is done";
+
+    GameDataHandler::Instance().gameData.allMissionsCompleted = true;
+    game.GetAsset<GameEvent>("ReloadScene").Raise();
+    ASSERT_TRUE(game.PlayUntil([&] { return !game.Find(panel) || !game.At(panel).IsActive(); }, 5))
+        << "the panel outlives the missions";
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// As the loadout gives way to play, the chosen pilot, weapon and ship show for a moment; at the blast-off
+// the HUD fades away, though the game all but stands still.
+TEST(GameScene, TheBlastOffsShowTheLoadoutAndFadeTheHud) {
+    PlayWorld game({.launch = false});
+    GameData& save = GameDataHandler::Instance().gameData;
+    save.lastSelectedCharacterInt = 1;
+    save.lastSelectedWeaponInt = 2;
+    save.lastSelectedShipInt = 3;
+    game.Play(0.5f);
+    const auto& loadout = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    const CanvasGroup& shown = game.Get<CanvasGroup>("Interface/Blast Off");
+    EXPECT_EQ(shown.alpha, 0) << "before the launch";
+    const std::pair<const char*, const Texture*> pictures[] = {
+        {"Pilot", loadout.characterList->characters[1]->characterCockpitImage},
+        {"Weapon", loadout.weaponList->weapons[2]->weaponImage},
+        {"Ship", loadout.shipList->ships[3]->shipLoadoutImage},
+    };
+    for (const auto& [name, picture] : pictures) {
+        EXPECT_EQ(game.Get<Image>(fmt::format("Interface/Blast Off/{}/Picture", name)).sprite.Get(), picture)
+            << name;
+    }
+    game.TapKey(Key::Space);
+    EXPECT_TRUE(game.PlayUntil([&] { return shown.alpha == 1; }, 1)) << "the loadout is not shown";
+    EXPECT_TRUE(game.PlayUntil([&] { return shown.alpha == 0; }, 4)) << "the loadout stays";
+    ASSERT_TRUE(game.PlayUntil([&] { return GlobalGameVariables::Instance().gameHasStarted; }, 5));
+    game.Play(1.5f);
+
+    Object& ship = *GlobalGameVariables::Instance().PlayerTransform->Parent();
+    const CanvasGroup& hud = game.Get<CanvasGroup>("Interface/HUD/Frame");
+    ASSERT_EQ(hud.alpha, 1);
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            ship.Get<TakeDamage>()->Damage(1e4f);
+            return GlobalGameVariables::Instance().PlayerIsDead->value;
+        },
+        1));
+    game.Play(1);
+    EXPECT_LT(game.clock.scale, 0.1f) << "the blast-off builds up";
+    EXPECT_TRUE(game.PlayUntil([&] { return hud.alpha < 0.01f; }, 2)) << "the HUD does not fade";
+    EXPECT_GT(game.At("Interface/HUD/Frame").LocalScale().x, 1.05f);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The launch button names the launch control of the platform: both on a desktop, the trigger on a
+// console, and none on a phone, whose button is tapped.
+TEST(GameScene, TheLaunchLabelShowsTheControlOfThePlatform) {
+    const std::pair<platforms, std::string> cases[] = {
+        {platforms::Steam, R"(<sprite name="icons_KeySpace">/<sprite name="icons_TriggerRight">)"},
+        {platforms::Xbox, R"(<sprite name="icons_TriggerRight">)"},
+        {platforms::Android, ""},
+    };
+    for (const auto& [platform, glyph] : cases) {
+        PlayWorld game({.launch = false});
+        GamePlatforms::Instance().currentPlatform = platform;
+        game.Play(0.5f);
+        const std::string label =
+            game.Get<Text>("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch/Label").text;
+        EXPECT_EQ(label, "Launch " + glyph) << static_cast<int>(platform);
+        GamePlatforms::Instance().currentPlatform = platforms::Steam;
+    }
 }
 
 // Each kind of enemy destroyed counts under its kind and in the total; the kill that reaches the kind's
