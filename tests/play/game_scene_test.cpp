@@ -204,6 +204,8 @@ TEST(GameScene, TheScoreShowsTheStardustOfTheRoundAndRaisesTheBest) {
     game.Frame();
     EXPECT_THAT(game.Get<Text>("Interface/HUD/Frame/ScoreUI").GetText(), testing::EndsWith("> 120"));
     EXPECT_EQ(data.highscore, 120);
+}
+
 // Choosing another language from the pause page's settings puts the objective lines in it at once, with
 // their targets and progress; going back to English brings the English lines back.
 TEST(GameScene, TheObjectiveLinesFollowTheLanguage) {
