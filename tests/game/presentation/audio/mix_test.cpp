@@ -93,6 +93,7 @@ TEST_F(MixTest, ACrowdedStageStaysBelowFullScaleWithoutTheLimiter) {
         {"Impacts/ExplosionMine", 1},    {"Ship/StardustPickup", 10},      {"Abilities/Charge", 0.3f},
         {"Progress/WaveAlert", 0.2f}};
     Random random(1);
+    mix.StartTape();
     const MixLevels crowded = RecordMusic(30, [&] {
         for (const auto& [event, rate] : timesASecond) {
             if (random.Value() >= rate * TestWorld::kFrame) continue;
@@ -101,6 +102,7 @@ TEST_F(MixTest, ACrowdedStageStaysBelowFullScaleWithoutTheLimiter) {
             shot.Release();
         }
     });
+    mix.SaveTape("crowded_stage");
     RecordProperty("peak", fmt::format("{:.1f}", crowded.peak));
     EXPECT_LT(crowded.peak, 0);
     EXPECT_GT(crowded.level, -20);
