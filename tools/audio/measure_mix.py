@@ -11,12 +11,14 @@ through more voices than it has.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 import numpy as np
+import yaml
 
 import dsp
 import measure
@@ -139,8 +141,40 @@ def voices(folder, faults):
     faults += [f"{name} is heard through more voices than it has" for name in over]
 
 
+def fields(faults):
+    """Which fields of the templates, scenes and assets name each sound, and which file each sound plays."""
+    content = ROOT / "content"
+    events = yaml.safe_load((content / "assets/audio/events.yaml").read_text())["AudioEvent"]
+    sounds = yaml.safe_load((content / "assets/sounds.yaml").read_text())
+    users = {name: set() for name in sounds["AudioObject"]}
+    for path in content.rglob("*.yaml"):
+        if path.name == "sounds.yaml":
+            continue
+        for field, name in re.findall(r"(\w+): (\w+Sound)\b", path.read_text()):
+            users.setdefault(name, set()).add(f"{path.relative_to(content).with_suffix('')}.{field}")
+    for field, name in sounds["AudioList"]["SharedSounds"].items():
+        users[name].add(f"AudioList.{field}")
+
+    print("\nsound                    file                     played through")
+    clips = {}
+    for name, sound in sounds["AudioObject"].items():
+        clip = Path(events[sound["sound"]]["clip"]).stem
+        clips.setdefault(clip, []).append(name)
+        played = sorted(users[name])
+        shown = ", ".join(played[:3]) + (f" and {len(played) - 3} more" if len(played) > 3 else "")
+        print(f"{name:24} {clip:24} {shown or 'nothing'}")
+    for clip, names in clips.items():
+        if len(names) > 1:
+            faults.append(f"{', '.join(names)} play the same file, {clip}")
+    files = {path.stem for path in (dsp.CONTENT / "effects").glob("*.ogg")}
+    unused = sorted(files - set(clips))
+    if unused:
+        print(f"files that no sound plays: {', '.join(unused)}")
+
+
 def main(arguments):
     faults = (measure.main() or "").splitlines()
+    fields(faults)
     tests = Path(arguments[0]) if arguments else ROOT / "build" / "release" / "tarnwick-tests"
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
