@@ -124,6 +124,16 @@ def damage(folder, faults):
             faults.append(f"{name} does not dip and come back")
 
 
+def transitions(folder, faults):
+    """A start, a pause, a resumption and a stop of steady tones, against the same tones left to play."""
+    names = ("transitions", "transitions_steady")
+    bends = [np.abs(np.diff(read(folder / f"{name}.wav"), 2, axis=0)).max() for name in names]
+    print(f"\nstart, pause, resume, stop: the waveform bends at most {bends[0] / bends[1]:.2f} times as sharply as "
+          "in the steady tones")  # fmt: skip
+    if bends[0] > 1.5 * bends[1]:
+        faults.append("a start, pause, resumption or stop clicks")
+
+
 def crowd(folder, faults):
     stats = sox_stats(folder / "crowded_stage.wav")
     print(f"\ncrowded stage, 30 s at +10 dB without the limiter: peak {stats['peak']:.1f} dBFS, "
@@ -180,7 +190,7 @@ def main(arguments):
         folder = Path(folder)
         if not record(tests, folder):
             faults.append("the audio tests failed")
-        for part in (parameters, damage, crowd, voices):
+        for part in (parameters, damage, transitions, crowd, voices):
             try:
                 part(folder, faults)
             except FileNotFoundError as missing:

@@ -207,5 +207,41 @@ TEST_F(HeardTest, EverySoundIsHeardThroughNoMoreThanItsVoices) {
     }
 }
 
+TEST_F(HeardTest, NothingClicksAsASoundStartsPausesResumesOrStops) {
+    // Steady tones, in which a jump of the waveform would stand out at once.
+    AudioInstance tones = audio.CreateInstance("event:/Ship/Recharging");
+    const auto largestBend = [&](float seconds) {
+        mix.Record(seconds);
+        float bend = 0;
+        const std::span<const float> tape = mix.Tape();
+        for (std::size_t i = 4; i < tape.size(); ++i)
+            bend = std::max(bend, std::abs(tape[i] - 2 * tape[i - 2] + tape[i - 4]));
+        return bend;
+    };
+    mix.StartTape();
+    mix.Record(0.2f);
+    tones.Start();
+    mix.Record(0.3f);
+    tones.SetPaused(true);
+    mix.Record(0.3f);
+    tones.SetPaused(false);
+    mix.Record(0.3f);
+    tones.Stop();
+    const float withTransitions = largestBend(0.3f);
+    mix.SaveTape("transitions");
+
+    tones.Release();
+    AudioInstance steady = audio.CreateInstance("event:/Ship/Recharging");
+    steady.Start();
+    mix.Record(0.5f);
+    mix.StartTape();
+    const float alone = largestBend(1.1f);
+    mix.SaveTape("transitions_steady");
+    EXPECT_GT(alone, 0);
+    EXPECT_LT(withTransitions, 1.5f * alone);
+    steady.Stop();
+    steady.Release();
+}
+
 }  // namespace
 }  // namespace Tarnwick
