@@ -201,6 +201,25 @@ def thrust_stop():
     return whoosh(800, 140, 0.35, peak=0.1)
 
 
+# The first generation's enemies, whose engines are higher and buzzier than the player's
+
+
+@loop
+def engine_enemy():
+    t = time(2)
+    return noise(t, 180, 1400) * wobble(t, 14, 0.3) + 0.25 * saw(t, 97, 8) * wobble(t, 6, 0.2)
+
+
+@effect
+def engine_enemy_start():
+    return mix(thump(220, 90, 0.14), whoosh(400, 1800, 0.25, peak=0.2))
+
+
+@effect
+def engine_enemy_stop():
+    return whoosh(1200, 260, 0.3, peak=0.1)
+
+
 @loop
 def recharging():
     t = time(2)

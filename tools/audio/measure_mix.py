@@ -176,10 +176,17 @@ def fields(faults):
     for clip, names in clips.items():
         if len(names) > 1:
             faults.append(f"{', '.join(names)} play the same file, {clip}")
+    # The first generation plays files directly, outside the events.
+    plain = {}
+    for path in list((content / "templates").rglob("*.yaml")) + list((content / "scenes").glob("*.yaml")):
+        for clip in re.findall(r"audio/\w+/(\w+)\.ogg", path.read_text()):
+            plain.setdefault(clip, set()).add(str(path.relative_to(content).with_suffix("")))
+    for clip, places in sorted(plain.items()):
+        print(f"{'(a plain clip)':24} {clip:24} {', '.join(sorted(places))}")
     files = {path.stem for path in (dsp.CONTENT / "effects").glob("*.ogg")}
-    unused = sorted(files - set(clips))
+    unused = sorted(files - set(clips) - set(plain))
     if unused:
-        print(f"files that no sound plays: {', '.join(unused)}")
+        print(f"files that nothing plays: {', '.join(unused)}")
 
 
 def main(arguments):

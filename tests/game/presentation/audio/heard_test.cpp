@@ -5,6 +5,10 @@
 #include "engine/audio/audio_event.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
+#include "game/legacy/first_generation/enemy_prototype.h"
+#include "game/legacy/first_generation/player_old.h"
 #include "support/mix_recorder.h"
 
 namespace Tarnwick {
@@ -241,6 +245,34 @@ TEST_F(HeardTest, NothingClicksAsASoundStartsPausesResumesOrStops) {
     EXPECT_LT(withTransitions, 1.5f * alone);
     steady.Stop();
     steady.Release();
+}
+
+TEST(FirstGenerationSound, TheMusicAndTheEnginesPlay) {
+    std::ifstream file(ShippedContent().folder / "scenes/first_generation.yaml");
+    TestWorld world(
+        ShippedContent({{"scenes/test.yaml", std::string(std::istreambuf_iterator<char>(file), {})}}));
+    MixRecorder mix(world);
+    EXPECT_GT(mix.Record(1).level, -40);
+
+    const auto& ship = world.Get<PlayerControllerOldOld>("Player");
+    ASSERT_EQ(ship.audioSource.size(), 3u);
+    Use<Input>().Feed(Key::Space, true);
+    mix.Record(0.05f);
+    EXPECT_TRUE(ship.audioSource[0]->IsPlaying());
+    mix.Record(0.5f);
+    EXPECT_TRUE(ship.audioSource[1]->IsPlaying());
+    EXPECT_EQ(ship.audioSource[1]->clip, ship.rocketLoop);
+    Use<Input>().Feed(Key::Space, false);
+    mix.Record(0.1f);
+    EXPECT_FALSE(ship.audioSource[1]->IsPlaying());
+    EXPECT_TRUE(ship.audioSource[2]->IsPlaying());
+
+    // Each enemy's engine is its own, and louder the nearer it is.
+    const auto& enemy = world.Get<EnemyPrototype>("Enemy Group/Enemy A");
+    ASSERT_EQ(enemy.audioSource.size(), 3u);
+    EXPECT_EQ(enemy.audioSource[1]->clip, enemy.rocketLoop);
+    EXPECT_NE(enemy.rocketLoop, ship.rocketLoop);
+    EXPECT_GT(enemy.audioSource[1]->volume, 0);
 }
 
 }  // namespace
