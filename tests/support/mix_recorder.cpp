@@ -49,7 +49,8 @@ void WriteWave(const std::filesystem::path& path, std::span<const float> samples
 
 }  // namespace
 
-MixRecorder::MixRecorder(TestWorld& heard) : world(heard) {
+MixRecorder::MixRecorder(TestWorld& heard, std::function<void()> stepOnce)
+    : world(heard), step(std::move(stepOnce)) {
     Use<AudioSystem>().OpenLoopback();
 }
 
@@ -61,7 +62,7 @@ MixLevels MixRecorder::Record(float realSeconds, const std::function<void()>& ea
     const int frames = RoundToInt(realSeconds / TestWorld::kFrame);
     for (int frame = 0; frame < frames; ++frame) {
         if (eachFrame) eachFrame();
-        world.RunFrames();
+        step ? step() : world.RunFrames();
         Use<AudioSystem>().Render(samples);
         if (taping) tape.insert(tape.end(), samples.begin(), samples.end());
         for (std::size_t i = 0; i < samples.size(); ++i) {

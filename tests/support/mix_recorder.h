@@ -23,7 +23,8 @@ struct MixLevels {
 /// Listens to a world through the loopback output.
 class MixRecorder {
 public:
-    explicit MixRecorder(TestWorld& heard);
+    /// `step` runs one frame of the world, by default `RunFrames`.
+    explicit MixRecorder(TestWorld& heard, std::function<void()> step = {});
 
     /// Runs the world for a while, calling `eachFrame` before every frame.
     MixLevels Record(float realSeconds, const std::function<void()>& eachFrame = {});
@@ -43,6 +44,7 @@ public:
 
 private:
     TestWorld& world;
+    std::function<void()> step;
     std::vector<float> tape;
     bool taping = false;
 };

@@ -3,7 +3,7 @@
 
     ./measure_mix.py [TESTS]    TESTS is the test program, by default build/release/tarnwick-tests
 
-The mix is recorded by the audio tests through the loopback output, which has no limiter, at the default
+The mix is recorded by the audio tests, one of which plays a real round, through the loopback output, which has no limiter, at the default
 bus gain of +10 dB. Each recording is measured with sox, and the speed of a sound by how far its envelope
 must be squeezed to match the same sound recorded without the change. Fails if a file clicks, clips or
 stands out, if a parameter is not heard, if the crowded stage reaches full scale or if a sound is heard
@@ -24,7 +24,7 @@ import dsp
 import measure
 
 ROOT = Path(__file__).resolve().parents[2]
-TESTS = "HeardTest.*:MixTest.ACrowdedStage*"
+TESTS = "HeardTest.*:MixTest.ACrowdedStage*:RoundMix.*"
 
 # name: what should change, and the figure that shows it
 CHANGES = {
@@ -142,6 +142,16 @@ def crowd(folder, faults):
         faults.append("the crowded stage clips")
 
 
+def played(folder, faults):
+    x = read(folder / "round.wav")
+    stats = sox_stats(folder / "round.wav")
+    tens = [np.sqrt(np.mean(x[start : start + dsp.samples(10)] ** 2)) for start in range(0, len(x), dsp.samples(10))]
+    print(f"five minutes of a round flown by the autopilot: peak {stats['peak']:.1f} dBFS, "
+          f"RMS {stats['rms']:.1f} dBFS, the loudest ten seconds {dsp.decibels(max(tens)):.1f} dBFS")  # fmt: skip
+    if stats["peak"] >= 0:
+        faults.append("a round of play clips")
+
+
 def voices(folder, faults):
     rows = [line.split("\t") for line in (folder / "voices.tsv").read_text().splitlines()]
     over = [name for name, most, heard in rows if int(heard) > int(most)]
@@ -197,7 +207,7 @@ def main(arguments):
         folder = Path(folder)
         if not record(tests, folder):
             faults.append("the audio tests failed")
-        for part in (parameters, damage, transitions, crowd, voices):
+        for part in (parameters, damage, transitions, crowd, played, voices):
             try:
                 part(folder, faults)
             except FileNotFoundError as missing:
