@@ -2,8 +2,8 @@
 
 #include "engine/content/type.h"
 #include "game/enemies/missions/objective_data.h"
-#include "game/framework/save/game_data.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/save/game_data.h"
 
 namespace Tarnwick {
 
