@@ -152,6 +152,9 @@ TEST(SaveSurvival, AFullDiskOrAnUnwritableFolderIsLoggedAndPlayGoesOn) {
          }},
         {"a file in the folder's place", file / "tarnwick", false, [](const auto&) {}},
     };
+    // Found before any case leaves the shared mounts: inside a chroot, the program's own path reads
+    // differently once it has.
+    const ContentSource content = ShippedContent({{"scenes/disk.yaml", "- template: save_system"}});
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         std::optional<SmallDisk> disk;
@@ -163,7 +166,7 @@ TEST(SaveSurvival, AFullDiskOrAnUnwritableFolderIsLoggedAndPlayGoesOn) {
         // Permissions do not stop the superuser.
         if (each.name == std::string_view("unwritable folder") && geteuid() == 0) continue;
 
-        TestWorld world(ShippedContent({{"scenes/disk.yaml", "- template: save_system"}}));
+        TestWorld world(content);
         world.AddService<Storage>(each.folder);
         ASSERT_TRUE(world.OpenScene("disk"));
         world.RunFrames();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/content_check.h"
+#include "engine/input/input.h"
 
 namespace Tarnwick {
 
@@ -42,6 +43,13 @@ TestWorld::TestWorld(const ContentSource& source, const TypeRegistry& registry) 
 TestWorld::TestWorld(std::string scene, std::string assets, const TypeRegistry& registry)
     : TestWorld({{}, {{"scenes/test.yaml", std::move(scene)}, {"assets/test.yaml", std::move(assets)}}},
                 registry) {}
+
+void TestWorld::Tap(Key key) {
+    Use<Input>().Feed(key, true);
+    RunFrames();
+    Use<Input>().Feed(key, false);
+    RunFrames();
+}
 
 void TestWorld::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) RunFrame(kFrame);

@@ -8,6 +8,7 @@
 
 #include "app/all_types.h"
 #include "engine/content/content.h"
+#include "engine/input/controls.h"
 #include "engine/scene/world.h"
 
 namespace Tarnwick {
@@ -57,6 +58,9 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(float realSeconds);
+
+    /// A key held for one frame, then let go for one.
+    void Tap(Key key);
 
     /// Runs until the condition holds; false if it still does not after `realSeconds`.
     bool RunUntil(const std::function<bool()>& condition, float realSeconds = 10);

@@ -33,10 +33,6 @@ void InputPlayer::SetVirtual(std::string_view name, float value) {
     action.virtualValue = value;
 }
 
-void InputPlayer::ConsumePresses() {
-    for (Action& action : actions) action.pressed = false;
-}
-
 void InputPlayer::Rumble(int motor, float level, float seconds) {
     if (input.rumble && Uses(Device::Gamepad)) input.rumble(motor, Clamp01(level), std::max(seconds, 0.0f));
 }

@@ -33,10 +33,6 @@ public:
     /// Feeds an action from an on-screen control, from the next frame until it is set back to 0.
     void SetVirtual(std::string_view action, float value);
 
-    /// Makes every control that is down in this frame count as pressed no longer, for all actions. Call it
-    /// after acting on a press that something else in the same frame might act on too.
-    void ConsumePresses();
-
     /// Runs the low (0) or high (1) motor of this player's gamepads at a level from 0 to 1.
     void Rumble(int motor, float level, float seconds);
 

@@ -32,17 +32,14 @@ public:
     IVec2 DisplayResolution() const;
     void SetResolution(IVec2 size, bool wantFullScreen);
 
-    bool IsFullScreen() const { return fullScreen; }
     void SetFullScreen(bool value);
 
     bool HasVSync() const { return vSync; }
     void SetVSync(bool value);
 
-    bool IsCursorVisible() const { return cursorVisible; }
     void SetCursorVisible(bool value);
 
     /// A locked cursor is hidden and cannot leave the window.
-    bool IsCursorLocked() const { return cursorLocked; }
     void SetCursorLocked(bool value);
 
     /// Sleeps until the next frame is due, and returns the real seconds since the last call.

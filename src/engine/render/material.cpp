@@ -47,11 +47,6 @@ void Material::SetTextureScale(std::string_view property, Vec2 scale) {
     both = {scale, both.z, both.w};
 }
 
-void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
-    Vec4& both = Own(property).tilingAndOffset;
-    both = {both.x, both.y, offset};
-}
-
 Color Material::GetColor(std::string_view property) const {
     const Vec4 value = GetVector(property);
     return {value.r, value.g, value.b, value.a};

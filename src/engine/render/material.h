@@ -50,7 +50,6 @@ public:
     void SetVector(std::string_view property, Vec4 value) { Own(property).value = value; }
     void SetTexture(std::string_view property, Texture* texture);
     void SetTextureScale(std::string_view property, Vec2 scale);
-    void SetTextureOffset(std::string_view property, Vec2 offset);
 
     /// Zero, or null, for a property that was never set.
     float GetFloat(std::string_view property) const { return GetVector(property).x; }

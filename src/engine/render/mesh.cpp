@@ -34,11 +34,6 @@ float Mesh::Radius() const {
     return radius;
 }
 
-Vec3 Mesh::Extents() const {
-    Load();
-    return extents;
-}
-
 void Mesh::Load() const {
     if (loaded) return;
     loaded = true;
@@ -61,7 +56,6 @@ void Mesh::Load() const {
                 vertex.uv = {file.texcoords[uvAt], file.texcoords[uvAt + 1]};
             }
             radius = std::max(radius, glm::length(vertex.position));
-            extents = glm::max(extents, glm::abs(vertex.position));
             vertices.push_back(vertex);
         }
     }

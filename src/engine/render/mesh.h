@@ -23,14 +23,10 @@ public:
     /// Of the sphere about the origin that holds the model.
     float Radius() const;
 
-    /// Half the size of the box about the origin that holds the model.
-    Vec3 Extents() const;
-
 private:
     void Load() const;
 
     mutable std::vector<Vertex> vertices;
-    mutable Vec3 extents{0};
     mutable float radius = 0;
     mutable bool loaded = false;
 };

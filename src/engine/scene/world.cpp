@@ -125,15 +125,6 @@ Object* World::FindWithTag(std::string_view tag) const {
     return FindActive(roots, [&](const Object& object) { return object.tag == tag; });
 }
 
-std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
-    std::vector<Object*> found;
-    FindActive(roots, [&](Object& object) {
-        if (object.tag == tag) found.push_back(&object);
-        return false;
-    });
-    return found;
-}
-
 Object* World::FindPath(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (Object* root : roots) {

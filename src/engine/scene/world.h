@@ -76,7 +76,6 @@ public:
     /// The first active object of that name, anywhere in the tree.
     Object* Find(std::string_view name) const;
     Object* FindWithTag(std::string_view tag) const;
-    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
 
     /// Follows a path such as "Hud/Score" from the top of the scene, through inactive objects too.
     Object* FindPath(std::string_view path) const;

@@ -79,7 +79,6 @@ void EventSystem::SetSelected(Object* object) {
     if (object == selected.Get()) return;
     selecting = true;
     Object* old = selected.Get();
-    if (old) previous = old;
     selected = object;
     if (old) old->Notify(&Component::OnDeselect);
     if (object && selected.Get() == object) object->Notify(&Component::OnSelect);

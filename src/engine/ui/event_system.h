@@ -32,9 +32,6 @@ public:
 
     Object* CurrentSelected() const { return selected.Get(); }
 
-    /// The control selected before the present one.
-    Object* LastSelected() const { return previous.Get(); }
-
     /// Tells the old selection that it has lost it, then the new one that it has it; null selects nothing.
     /// A selection made while those hooks run takes effect once they are done.
     void SetSelected(Object* object);
@@ -69,7 +66,6 @@ private:
     static inline EventSystem* current = nullptr;
 
     Ref<Object> selected;
-    Ref<Object> previous;
     std::optional<Ref<Object>> waiting;
     bool selecting = false;
 

@@ -46,10 +46,6 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->Get<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const {
-    return Owner().GetInParents<Canvas>();
-}
-
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = ParentRect();
     const float parentSize = parent ? parent->rect.size[axis] : 0;

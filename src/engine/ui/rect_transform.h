@@ -48,7 +48,6 @@ public:
 
     /// The parent's rectangle, or null for the top of a canvas.
     RectTransform* ParentRect() const;
-    Canvas* GetCanvas() const;
 
     /// Sets the size along one axis (0 is x) while keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);

@@ -91,18 +91,6 @@ void ScrollView::Shift(Vec2 pixels) {
     if (scale > 0) content->anchoredPosition += pixels / scale;
 }
 
-Vec2 ScrollView::NormalizedPosition() const {
-    if (!content || !viewport) return Vec2{0};
-    const Rect inner = content->ScreenBounds(), outer = viewport->ScreenBounds();
-    Vec2 position{0};
-    for (const int axis : {0, 1}) {
-        const float room = inner.size[axis] - outer.size[axis];
-        position[axis] =
-            room <= 0 ? (axis == 1 ? 1.0f : 0.0f) : Clamp01((outer.min[axis] - inner.min[axis]) / room);
-    }
-    return position;
-}
-
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     wantedPosition = position;
 }

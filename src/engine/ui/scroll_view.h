@@ -30,7 +30,6 @@ public:
     void AfterLayout();
 
     /// 0 is the left or the bottom, 1 the right or the top.
-    Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
     Ref<RectTransform> content;

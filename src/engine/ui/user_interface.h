@@ -41,8 +41,6 @@ public:
     /// The topmost graphic that takes the pointer at a pixel, or null.
     Graphic* Raycast(Vec2 pixel) const;
 
-    const std::vector<Target>& Targets() const { return targets; }
-
     void LayOut() override;
 
 private:

@@ -30,14 +30,6 @@ std::string Selected() {
     return selected ? selected->name : "";
 }
 
-/// A key held for one frame, then let go.
-void Tap(TestWorld& world, Key key) {
-    Use<Input>().Feed(key, true);
-    world.RunFrames();
-    Use<Input>().Feed(key, false);
-    world.RunFrames();
-}
-
 void MoveMouse(TestWorld& world, Vec2 pixel) {
     Use<Input>().FeedMouseMove(pixel, pixel - Use<Input>().Mouse().position);
     world.RunFrames();
@@ -213,29 +205,29 @@ TEST(InterfaceNavigation, KeysMoveToTheNearestControlOrWhereContentSays) {
     EXPECT_EQ(Selected(), "Play");
     EXPECT_EQ(world.Get<Button>("Canvas/Menu/Play").State(), SelectionState::Selected);
 
-    Tap(world, Key::Down);
+    world.Tap(Key::Down);
     EXPECT_EQ(Selected(), "Settings");
     EXPECT_EQ(world.Get<Button>("Canvas/Menu/Play").State(), SelectionState::Normal);
-    Tap(world, Key::Down);
+    world.Tap(Key::Down);
     EXPECT_EQ(Selected(), "Quit");
 
     // Quit's way down and right are set by content; Play's way right is the nearest thing there.
-    Tap(world, Key::Down);
+    world.Tap(Key::Down);
     EXPECT_EQ(Selected(), "Play");
-    Tap(world, Key::Right);
+    world.Tap(Key::Right);
     EXPECT_EQ(Selected(), "Sound");
-    Tap(world, Key::Left);
+    world.Tap(Key::Left);
     EXPECT_EQ(Selected(), "Play");
 
     // Submitting with Return runs the responses.
     world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Menu/Quit"));
-    Tap(world, Key::Right);
+    world.Tap(Key::Right);
     EXPECT_EQ(Selected(), "Sound");
-    Tap(world, Key::Return);
+    world.Tap(Key::Return);
     EXPECT_TRUE(world.Get<Toggle>("Canvas/Sound").isOn);
     EXPECT_TRUE(world.At("Canvas/Sound/Check").Get<Image>()->IsEnabled());
     world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Menu/Quit"));
-    Tap(world, Key::Return);
+    world.Tap(Key::Return);
     EXPECT_FALSE(world.At("Canvas/Marker").IsActiveSelf());
 }
 
@@ -302,7 +294,7 @@ TEST(InterfacePointer, HoverSelectsAndAClickRunsTheResponses) {
 
     // With the keyboard moving on, the pointer over a button only highlights it.
     MoveMouse(world, quit);
-    Tap(world, Key::Up);
+    world.Tap(Key::Up);
     EXPECT_EQ(Selected(), "Settings");
     EXPECT_EQ(quitButton.State(), SelectionState::Highlighted);
 
@@ -351,7 +343,7 @@ TEST(InterfaceGroups, AGroupHidesDisablesAndLetsThePointerThrough) {
 
     // Navigation passes over what cannot be used, and a click on it does nothing.
     world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Sound"));
-    Tap(world, Key::Left);
+    world.Tap(Key::Left);
     EXPECT_EQ(Selected(), "Sound");
     MoveMouse(world, CentreOf(world, "Canvas/Menu/Quit"));
     Use<Input>().Feed(MouseButton::Left, true);
@@ -376,7 +368,7 @@ TEST(InterfaceScrolling, TheSelectedItemIsKeptInView) {
     world.RunFrames();
     EXPECT_TRUE(Inside(Bounds(world, "Canvas/List/Content/Item1"), view));
     EXPECT_FALSE(Inside(Bounds(world, "Canvas/List/Content/Item5"), view));
-    for (int i = 0; i < 4; ++i) Tap(world, Key::Down);
+    for (int i = 0; i < 4; ++i) world.Tap(Key::Down);
     EXPECT_EQ(Selected(), "Item5");
     EXPECT_TRUE(Inside(Bounds(world, "Canvas/List/Content/Item5"), view));
     EXPECT_NEAR(Bounds(world, "Canvas/List/Content").min.y, view.min.y, 1e-3);
@@ -419,8 +411,8 @@ TEST(InterfaceDrawing, HeadlessAndDrawnWorldsAgree) {
         world.screenSize = {960, 540};
         world.RunFrames();
         MoveMouse(world, CentreOf(world, "Canvas/Menu/Settings"));
-        Tap(world, Key::Down);
-        Tap(world, Key::Right);
+        world.Tap(Key::Down);
+        world.Tap(Key::Right);
         std::vector<Rect> rects;
         for (const char* path : {"Canvas/Menu", "Canvas/Menu/Quit", "Canvas/Score",
                                  "Canvas/List/Content/Item3", "Canvas/Menu/Settings/Label"})

@@ -46,13 +46,18 @@ components:
 )"}};
 }
 
-inline void PrepareStage(TestWorld& world) {
+/// What the stage builder would publish: the 80 by 60 field around the origin.
+inline void SetStage(TestWorld& world) {
     auto& stage = world.GetAsset<SceneVariables>("Stage");
     stage.stageBoundsLeft = -40;
     stage.stageBoundsRight = 40;
     stage.stageBoundsTop = 30;
     stage.stageBoundsBottom = -30;
     stage.stageBoundsBG = {-120, 120, 90, -90};
+}
+
+inline void PrepareStage(TestWorld& world) {
+    SetStage(world);
     GameDataHandler::Instance().gameData.tutorialComplete = true;
 }
 

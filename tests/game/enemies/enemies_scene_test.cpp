@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "game/combat/combat_world.h"
 #include "game/combat/damage/take_damage.h"
 #include "game/combat/energy/energy.h"
 #include "game/combat/movement/thrust.h"
@@ -39,16 +40,6 @@ std::string Field(std::string extra = "") {
 - name: Player
   template: ship/player_ship
 )" + extra;
-}
-
-/// What the stage builder would publish: the 80 by 60 field around the origin.
-void SetStage(TestWorld& world) {
-    auto& stage = world.GetAsset<SceneVariables>("Stage");
-    stage.stageBoundsLeft = -40;
-    stage.stageBoundsRight = 40;
-    stage.stageBoundsTop = 30;
-    stage.stageBoundsBottom = -30;
-    stage.stageBoundsBG = {-120, 120, 90, -90};
 }
 
 Object* Take(TestWorld& world, std::string_view pool, Vec3 at, float heading = 0) {

@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "game/enemies/missions/objective_data.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/save/game_data.h"
 
 namespace Tarnwick {
 
@@ -25,6 +26,17 @@ void MissionData::ResetData() {
 
 void MissionData::GenerateGuid() {
     if (id.empty()) id = NewGuid();
+}
+
+void WriteProgress(const std::vector<Ref<MissionData>>& missions, GameData& data) {
+    for (const MissionData* mission : missions) {
+        data.missionCompleted.Replace(mission->id, mission->completed);
+        for (const ObjectiveData* objective : mission->objectiveData) {
+            data.objectiveCompleted.Replace(objective->id, objective->completed);
+            data.objectiveCurrentCountFloat.Replace(objective->id, objective->currentCountFloat);
+            data.objectiveCurrentCountInt.Replace(objective->id, objective->currentCountInt);
+        }
+    }
 }
 
 }  // namespace Tarnwick

@@ -7,6 +7,7 @@
 
 namespace Tarnwick {
 
+class GameData;
 class GameEvent;
 class ObjectiveData;
 
@@ -25,5 +26,9 @@ public:
     std::vector<Ref<ObjectiveData>> objectiveData;
     bool completed = false;
 };
+
+/// Copies each mission's and objective's progress into the save record. Each entry is replaced, so a
+/// key that was there moves to the end of its dictionary.
+void WriteProgress(const std::vector<Ref<MissionData>>& missions, GameData& data);
 
 }  // namespace Tarnwick

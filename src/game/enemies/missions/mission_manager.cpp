@@ -318,14 +318,7 @@ void MissionManager::CheckIfMissionComplete() {
 }
 
 void MissionManager::SaveData(GameData& data) {
-    for (const MissionData* mission : missions) {
-        data.missionCompleted.Replace(mission->id, mission->completed);
-        for (const ObjectiveData* objective : mission->objectiveData) {
-            data.objectiveCompleted.Replace(objective->id, objective->completed);
-            data.objectiveCurrentCountFloat.Replace(objective->id, objective->currentCountFloat);
-            data.objectiveCurrentCountInt.Replace(objective->id, objective->currentCountInt);
-        }
-    }
+    WriteProgress(missions, data);
 }
 
 void MissionManager::Save() {

@@ -2,7 +2,6 @@
 
 #include "engine/content/type.h"
 #include "game/enemies/missions/mission_data.h"
-#include "game/enemies/missions/objective_data.h"
 #include "game/framework/save/game_data_handler.h"
 
 namespace Tarnwick {
@@ -23,14 +22,7 @@ void missionSaveData_hotfix::LoadData(GameData& data) {
 }
 
 void missionSaveData_hotfix::SaveData(GameData& data) {
-    for (const MissionData* mission : missions) {
-        data.missionCompleted.Replace(mission->id, mission->completed);
-        for (const ObjectiveData* objective : mission->objectiveData) {
-            data.objectiveCompleted.Replace(objective->id, objective->completed);
-            data.objectiveCurrentCountFloat.Replace(objective->id, objective->currentCountFloat);
-            data.objectiveCurrentCountInt.Replace(objective->id, objective->currentCountInt);
-        }
-    }
+    WriteProgress(missions, data);
 }
 
 }  // namespace Tarnwick

@@ -1,7 +1,6 @@
 #include "game/flow/round/game_flow.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -29,12 +28,7 @@ protected:
         world.RunFrames();
     }
 
-    void Press(Key key) {
-        Use<Input>().Feed(key, true);
-        world.RunFrames();
-        Use<Input>().Feed(key, false);
-        world.RunFrames();
-    }
+    void Press(Key key) { world.Tap(key); }
 
     bool ShipIsOut() {
         const auto& ships = world.GetAsset<GameObjectPool>("TestShipPool").spawnedObjs;

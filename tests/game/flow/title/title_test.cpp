@@ -1,4 +1,3 @@
-#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/event_system.h"
@@ -25,12 +24,7 @@ protected:
         world.RunFrames();
     }
 
-    void Press(Key key) {
-        Use<Input>().Feed(key, true);
-        world.RunFrames();
-        Use<Input>().Feed(key, false);
-        world.RunFrames();
-    }
+    void Press(Key key) { world.Tap(key); }
 
     bool TitleScreenShown() { return world.At("Title Canvas/Title Screen").IsActive(); }
     bool MainMenuShown() { return world.At("Menu Canvas/Main Menu").IsActive(); }
