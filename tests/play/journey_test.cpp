@@ -185,6 +185,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
 
     // Change the loadout: buy the double shot with stardust (a few rounds' worth) and fly it.
     save.stardustCollected += 1500;
+    const auto stardustBefore = save.stardustCollected;  // with whatever the round swept up
     const std::string loadout = "Interface/Loadout Canvas/Loadout/";
     player.Choose("Interface/End Of Round/Holder/Panel/ChangeLoadout");
     ASSERT_TRUE(game.PlayUntil([&] { return game.clock.scale == 1 && SelectedName() == "Launch"; }, 5));
@@ -193,7 +194,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     player.Choose(loadout + "Weapons/Row/DoubleShot", {1, 0});
     player.Choose(loadout + "Unlock/Holder/Panel/Confirm");
     EXPECT_TRUE(save.isUnlocked_Weapon_DoubleShot);
-    EXPECT_EQ(save.stardustCollected, 0);
+    EXPECT_EQ(save.stardustCollected, stardustBefore - 1500);
     EXPECT_EQ(game.GetAsset<IntVariable>("SelectedWeaponNum").value, 1) << "the bought weapon is taken";
     ASSERT_NE(SelectedName(), "nothing");
 
