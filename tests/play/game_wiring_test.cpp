@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/enemies/missions/mission_manager.h"
+#include "game/enemies/missions/objective_data.h"
+#include "game/framework/events/game_event.h"
+#include "game/framework/save/game_data_handler.h"
+#include "play/play_world.h"
+
+namespace Tarnwick {
+namespace {
+
+std::string SelectedName() {
+    const EventSystem* events = EventSystem::Current();
+    const Object* selected = events ? events->CurrentSelected() : nullptr;
+    return selected ? selected->name : "nothing";
+}
+
+void Tap(PlayWorld& game, const std::function<void(bool)>& press) {
+    press(true);
+    game.Play(0.1f);
+    press(false);
+    game.Play(0.2f);
+}
+
+/// How much of a line its strike covers, from 0 to 1.
+float Struck(PlayWorld& game, const std::string& line) {
+    const float text = game.Get<RectTransform>(line + "/Text").GetRect().size.x;
+    return game.Get<RectTransform>(line + "/Text/Strike").GetRect().size.x / text;
+}
+
+// The pause page shows the current mission's open objectives with their progress, as the HUD does, and
+// strikes through one that is done.
+TEST(GameWiring, ThePausePageShowsTheMissionWithItsProgress) {
+    PlayWorld game({.drawn = true});
+    game.Play(1);
+    const std::string window = "Interface/Pause/Mission Window";
+    const auto windowLine = [&](int slot) { return fmt::format("{}/Lines/Line {}", window, slot); };
+    const auto hudText = [&](int slot) -> const Text& {
+        return game.Get<Text>(fmt::format("Interface/HUD/Frame/Objectives/Line {}/Text", slot));
+    };
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+    ASSERT_TRUE(game.At(window).IsActive());
+    for (int slot = 1; slot <= 3; ++slot) {
+        const Text& text = game.Get<Text>(windowLine(slot) + "/Text");
+        EXPECT_EQ(text.text, hudText(slot).text) << slot;
+        EXPECT_NE(text.text.find("  ("), std::string::npos) << text.text;
+        EXPECT_NEAR(Struck(game, windowLine(slot)), 0, 0.01f) << slot;
+    }
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+
+    // The first mission's first objective counts kills.
+    const auto& manager = game.Get<MissionManager>("Mission Manager");
+    const ObjectiveData& first = *manager.objectivesUIElements[0].objectiveData;
+    for (int kill = 0; kill < first.desiredCountInt; ++kill) game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.Play(manager.animationTime + 0.5f);
+    ASSERT_TRUE(first.completed);
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+    EXPECT_NEAR(Struck(game, windowLine(1)), 1, 0.01f);
+    EXPECT_NEAR(Struck(game, windowLine(2)), 0, 0.01f) << "struck through before it is done";
+    const std::string done = fmt::format("{} / {}", first.desiredCountInt, first.desiredCountInt);
+    EXPECT_THAT(game.Get<Text>(windowLine(1) + "/Text").text, testing::EndsWith("  (" + done + ")"));
+    game.Screenshot("pause_mission_window");
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// Once every mission is done the pause page has no mission window.
+TEST(GameWiring, ThePausePageHasNoMissionWindowOnceAllAreDone) {
+    PlayWorld game({.launch = false});
+    GameDataHandler::Instance().gameData.allMissionsCompleted = true;
+    game.GetAsset<GameEvent>("ReloadScene").Raise();
+    game.Play(1);
+    ASSERT_TRUE(game.Launch());
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+    ASSERT_TRUE(game.At("Interface/Pause").IsActive());
+    EXPECT_FALSE(game.At("Interface/Pause/Mission Window").IsActive());
+}
+
+// Coming back from a page selects again the control that opened it, by keyboard and by gamepad.
+TEST(GameWiring, ReturningToAPageSelectsAgainTheControlChosenThere) {
+    struct Device {
+        const char* name;
+        std::function<void(PlayWorld&, bool)> up, down, choose, back;
+    };
+    const Device devices[] = {
+        {"keyboard", [](PlayWorld& game, bool on) { game.Key(Key::Up, on); },
+         [](PlayWorld& game, bool on) { game.Key(Key::Down, on); },
+         [](PlayWorld& game, bool on) { game.Key(Key::Return, on); },
+         [](PlayWorld& game, bool on) { game.Key(Key::Escape, on); }},
+        {"gamepad",
+         [](PlayWorld& game, bool on) {
+             game.Pad().Stick(on ? Vec2{0, 1} : Vec2{0});
+         },
+         [](PlayWorld& game, bool on) {
+             game.Pad().Stick(on ? Vec2{0, -1} : Vec2{0});
+         },
+         [](PlayWorld& game, bool on) { game.Pad().South(on); },
+         [](PlayWorld& game, bool on) { game.Pad().East(on); }},
+    };
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.name);
+        PlayWorld game({.launch = false});
+        game.Play(1.5f);
+        const auto press = [&](const std::function<void(PlayWorld&, bool)>& action) {
+            Tap(game, [&](bool on) { action(game, on); });
+        };
+        const auto moveTo = [&](const std::string& name) {
+            // Up to the top, then down.
+            for (int step = 0; step < 16 && SelectedName() != name; ++step)
+                press(step < 8 ? device.up : device.down);
+            ASSERT_EQ(SelectedName(), name);
+        };
+
+        // The loadout page, after a look at the ships.
+        moveTo("Ship");
+        press(device.choose);
+        ASSERT_TRUE(game.At("Interface/Loadout Canvas/Loadout/Ships").IsActive());
+        press(device.back);
+        ASSERT_TRUE(game.At("Interface/Loadout Canvas/Loadout/Menu").IsActive());
+        EXPECT_EQ(SelectedName(), "Ship");
+
+        // The settings, after a look at the language page.
+        game.Play(0.5f);
+        ASSERT_TRUE(game.Launch());
+        press(device.name == std::string("gamepad")
+                  ? std::function<void(PlayWorld&, bool)>([](PlayWorld& g, bool on) { g.Pad().Start(on); })
+                  : [](PlayWorld& g, bool on) { g.Key(Key::Escape, on); });
+        ASSERT_TRUE(game.At("Interface/Pause").IsActive());
+        moveTo("Settings");
+        press(device.choose);
+        ASSERT_TRUE(game.At("Interface/Settings/Menu").IsActive());
+        moveTo("Language");
+        press(device.choose);
+        ASSERT_TRUE(game.At("Interface/Settings/Language").IsActive());
+        press(device.back);
+        ASSERT_TRUE(game.At("Interface/Settings/Menu").IsActive());
+        EXPECT_EQ(SelectedName(), "Language");
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick
