@@ -9,6 +9,8 @@
 #include "game/enemies/missions/objective_data.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/save/game_data_handler.h"
+#include "game/presentation/audio/music_list.h"
+#include "game/presentation/audio/music_object.h"
 #include "play/play_world.h"
 
 namespace Tarnwick {
@@ -145,6 +147,35 @@ TEST(GameWiring, ReturningToAPageSelectsAgainTheControlChosenThere) {
         EXPECT_EQ(SelectedName(), "Language");
         EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
     }
+}
+
+// The title track plays at full speed on the main menu, goes on at half speed on the loadout page, and
+// comes back to full speed with the title; the round plays a track of its own.
+TEST(GameWiring, TheTitleTrackSlowsOnTheLoadoutPage) {
+    PlayWorld game({.scene = "title", .launch = false});
+    const MusicObject& title = *game.GetAsset<MusicList>("MusicTracks").tracks.front();
+    const auto speed = [&] { return title.instance.Parameter("menuspeed"); };
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    ASSERT_TRUE(title.IsPlaying());
+    EXPECT_EQ(speed(), 1);
+
+    game.Click("Menu Canvas/Main Menu/Holder/Panel/Play");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+    game.Play(1);
+    ASSERT_TRUE(title.IsPlaying());
+    EXPECT_EQ(speed(), 0.5f);
+
+    game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Back");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
+    game.Play(1);
+    ASSERT_TRUE(title.IsPlaying());
+    EXPECT_EQ(speed(), 1);
+
+    game.Click("Menu Canvas/Main Menu/Holder/Panel/Play");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+    ASSERT_TRUE(game.Launch());
+    EXPECT_FALSE(title.IsPlaying()) << "the round plays the title track";
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 }  // namespace
