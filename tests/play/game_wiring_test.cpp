@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/enemies/missions/mission_manager.h"
 #include "game/enemies/missions/objective_data.h"
+#include "game/framework/global_game_variables.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/music_list.h"
@@ -176,6 +177,54 @@ TEST(GameWiring, TheTitleTrackSlowsOnTheLoadoutPage) {
     ASSERT_TRUE(game.Launch());
     EXPECT_FALSE(title.IsPlaying()) << "the round plays the title track";
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// A time objective takes a step, and says so, once a frame of play until it is done, and not before play.
+TEST(GameWiring, ATimeObjectiveCountsOnceAFrameOfPlay) {
+    PlayWorld game({.launch = false});
+    const std::string line = "All requirements have been met for 'Survive for 60 seconds.'";
+    game.Play(2);
+    EXPECT_EQ(game.log.Count(line), 0) << "counting on the loadout page";
+    ASSERT_TRUE(game.Launch());
+    const int before = game.log.Count(line);
+    game.Play(1);
+    EXPECT_EQ(game.log.Count(line) - before, 60);
+
+    const auto& manager = game.Get<MissionManager>("Mission Manager");
+    ObjectiveData* survive = nullptr;
+    for (const auto& ui : manager.objectivesUIElements) {
+        if (ui.objectiveData && ui.objectiveData->desiredCountFloat == 60) survive = ui.objectiveData;
+    }
+    ASSERT_TRUE(survive);
+    survive->currentCountFloat = 59.9f;
+    game.Play(0.5f);
+    EXPECT_TRUE(survive->completed);
+    const int done = game.log.Count(line);
+    game.Play(1);
+    EXPECT_EQ(game.log.Count(line), done) << "counting on once it is done";
+}
+
+// A kill's hit-stop that ends on the loadout page, where the round waits but does not stand still, leaves
+// the game running; one that ends on the pause page leaves it paused until play resumes.
+TEST(GameWiring, AHitStopEndsOnTheTimeScaleInForce) {
+    PlayWorld game({.launch = false});
+    game.Play(1);
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.Play(0.5f);
+    EXPECT_EQ(game.clock.scale, 1) << "the loadout page froze";
+    ASSERT_TRUE(game.Launch());
+    game.Play(2);
+    EXPECT_EQ(game.clock.scale, 1);
+
+    game.TapKey(Key::Escape);
+    game.Play(0.5f);
+    ASSERT_TRUE(GlobalGameVariables::Instance().GameIsPaused->value);
+    game.GetAsset<GameEvent>("EnemyKilled").Raise();
+    game.Play(0.5f);
+    EXPECT_EQ(game.clock.scale, 0) << "the pause page let the game run";
+    game.TapKey(Key::Escape);
+    game.Play(1);
+    EXPECT_EQ(game.clock.scale, 1);
 }
 
 }  // namespace
