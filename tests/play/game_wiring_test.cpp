@@ -10,6 +10,7 @@
 #include "game/framework/global_game_variables.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/save/game_data_handler.h"
+#include "game/presentation/audio/audio_object.h"
 #include "game/presentation/audio/music_list.h"
 #include "game/presentation/audio/music_object.h"
 #include "play/play_world.h"
@@ -225,6 +226,28 @@ TEST(GameWiring, AHitStopEndsOnTheTimeScaleInForce) {
     game.TapKey(Key::Escape);
     game.Play(1);
     EXPECT_EQ(game.clock.scale, 1);
+}
+
+// The alert calls in the first wave as play begins; a later wave comes with the wave-complete sound alone.
+TEST(GameWiring, TheAlertCallsInTheFirstWaveAndNoOtherSoundClashesWithIt) {
+    PlayWorld game({.launch = false});
+    const AudioObject& alert = game.GetAsset<AudioObject>("WaveAlertSound");
+    const AudioObject& complete = game.GetAsset<AudioObject>("WaveCompleteSound");
+    game.Play(1);
+    EXPECT_FALSE(alert.IsPlaying()) << "on the loadout page";
+    ASSERT_TRUE(game.Launch());
+    game.Frame();
+    EXPECT_TRUE(alert.IsPlaying());
+    EXPECT_FALSE(complete.IsPlaying());
+    const Text& banner = game.Get<Text>("Interface/HUD/Frame/Banner/Text");
+    ASSERT_TRUE(game.PlayUntil([&] { return banner.IsEnabled(); }, 3));
+    game.Play(0.5f);
+    EXPECT_FALSE(alert.IsPlaying()) << "still calling as the wave comes";
+
+    game.GetAsset<GameEvent>("WaveCompleted").Raise();
+    game.Frame();
+    EXPECT_TRUE(complete.IsPlaying());
+    EXPECT_FALSE(alert.IsPlaying());
 }
 
 }  // namespace
