@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -7,8 +8,9 @@
 #include "engine/ui/text.h"
 #include "game/enemies/missions/mission_manager.h"
 #include "game/enemies/missions/objective_data.h"
-#include "game/framework/global_game_variables.h"
+#include "game/framework/developer_mode.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/presentation/audio/audio_object.h"
 #include "game/presentation/audio/music_list.h"
@@ -22,6 +24,20 @@ std::string SelectedName() {
     const EventSystem* events = EventSystem::Current();
     const Object* selected = events ? events->CurrentSelected() : nullptr;
     return selected ? selected->name : "nothing";
+}
+
+/// A digit key as the window delivers it: the key, and the text that it types.
+void TypeDigit(PlayWorld& game, int digit) {
+    const Key key = digit == 0 ? Key::Num0 : static_cast<Key>(static_cast<int>(Key::Num1) + digit - 1);
+    game.Key(key, true);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.timestamp = SDL_GetTicks();
+    text.text.text[0] = static_cast<char>('0' + digit);
+    SDL_PushEvent(&text);
+    game.Frame();
+    game.Key(key, false);
+    game.Frame();
 }
 
 void Tap(PlayWorld& game, const std::function<void(bool)>& press) {
@@ -248,6 +264,35 @@ TEST(GameWiring, TheAlertCallsInTheFirstWaveAndNoOtherSoundClashesWithIt) {
     game.Frame();
     EXPECT_TRUE(complete.IsPlaying());
     EXPECT_FALSE(alert.IsPlaying());
+}
+
+// On the loadout debug screen Play starts a round with what is chosen there, and with `--dev` the digit
+// keys open the other scenes worth recording; without it they do nothing.
+TEST(GameWiring, TheLoadoutDebugScreenStartsWhatItsKeysSay) {
+    {
+        PlayWorld game({.scene = "loadout_debug", .launch = false});
+        game.Play(0.5f);
+        game.Click("Canvas/Menu/Play");
+        ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
+    {
+        PlayWorld game({.scene = "loadout_debug", .launch = false});
+        game.Play(0.5f);
+        TypeDigit(game, 2);
+        game.Play(3);
+        EXPECT_EQ(game.SceneName(), "loadout_debug") << "a digit acts without --dev";
+    }
+    const std::pair<int, const char*> shots[] = {
+        {1, "title"}, {2, "first_generation"}, {3, "second_generation"}, {4, "prototypes"}, {5, "test_zone"}};
+    for (const auto& [digit, scene] : shots) {
+        PlayWorld game({.scene = "loadout_debug", .launch = false});
+        Use<DeveloperMode>().on = true;
+        game.Play(0.5f);
+        TypeDigit(game, digit);
+        EXPECT_TRUE(game.PlayUntil([&] { return game.SceneName() == scene; }, 5)) << digit;
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
 }
 
 }  // namespace
