@@ -295,5 +295,40 @@ TEST(GameWiring, TheLoadoutDebugScreenStartsWhatItsKeysSay) {
     }
 }
 
+// The pilots' page, opened again, comes back to the pilot flown, and then to the card last chosen there.
+// (At its first opening the page's own set-up, a frame later, selects its first card.)
+TEST(GameWiring, ThePilotsPageComesBackToThePilotFlown) {
+    PlayWorld game({.launch = false});
+    GameDataHandler::Instance().gameData.lastSelectedCharacterInt = 2;
+    game.Play(1.5f);
+    const std::string pilots = "Interface/Loadout Canvas/Loadout/Characters";
+    const auto key = [&](Key pressed) { Tap(game, [&](bool on) { game.Key(pressed, on); }); };
+    const auto open = [&] {
+        for (int step = 0; step < 8 && SelectedName() != "Pilot"; ++step) key(Key::Up);
+        ASSERT_EQ(SelectedName(), "Pilot");
+        key(Key::Return);
+        ASSERT_TRUE(game.At(pilots).IsActive());
+    };
+    const auto back = [&] {
+        key(Key::Escape);
+        ASSERT_FALSE(game.At(pilots).IsActive()) << "the page stays";
+        ASSERT_TRUE(game.At("Interface/Loadout Canvas/Loadout/Menu").IsActive());
+    };
+    open();
+    back();
+    open();
+    EXPECT_EQ(SelectedName(), "Sasha") << "the pilot flown";
+    // Xander is owned from the start: choosing him takes him and leads back to the loadout.
+    key(Key::Left);
+    key(Key::Left);
+    ASSERT_EQ(SelectedName(), "Xander");
+    key(Key::Return);
+    game.Play(0.3f);
+    ASSERT_FALSE(game.At(pilots).IsActive());
+    open();
+    EXPECT_EQ(SelectedName(), "Xander") << "the card last chosen";
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
 }  // namespace
 }  // namespace Tarnwick
