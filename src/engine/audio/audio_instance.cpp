@@ -64,6 +64,17 @@ void AudioInstance::SetParameter(std::string_view name, float value) {
     }
 }
 
+float AudioInstance::Parameter(std::string_view name) const {
+    const Playback* playback = Find();
+    if (!playback || !playback->event) return 0;
+    const auto& effects = playback->event->effects;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (effects[i].parameter->name == name)
+            return playback->parameters[i].value_or(effects[i].parameter->Heard());
+    }
+    return 0;
+}
+
 void AudioInstance::SetVolume(float gain) {
     if (Playback* playback = Find()) playback->own.gain = gain;
 }

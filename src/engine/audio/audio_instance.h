@@ -44,6 +44,9 @@ public:
 
     /// Gives this instance its own value for one of the parameters that its event follows.
     void SetParameter(std::string_view name, float value);
+    /// The value of a parameter as this instance hears it: its own, else the mix's. 0 when it follows none
+    /// of that name.
+    float Parameter(std::string_view name) const;
 
     /// A linear gain, and a low-pass cut-off in hertz, on top of what the event says.
     void SetVolume(float gain);

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "game/combat/energy/energy.h"
 #include "game/enemies/behaviour/target_list.h"
+#include "game/framework/developer_mode.h"
 #include "game/framework/pools.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
@@ -98,7 +99,15 @@ TEST(LegacyScenes, FirstGenerationShipFliesAndFiresWhileEnemiesChaseAndShoot) {
     EXPECT_GT(lastShot, 0.8);
     for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
 
-    // The number keys pick the teaser lightings: 6 is theme 5.
+    // With `--dev` the number keys pick the teaser lightings: 6 is theme 5.
+    const int before = scene.Get<TeaserManager>("GameManager").activeTheme;
+    ASSERT_NE(before, 5);
+    scene.Key(SDL_SCANCODE_6, true);
+    scene.Play(0.1f);
+    EXPECT_EQ(scene.Get<TeaserManager>("GameManager").activeTheme, before) << "without --dev";
+    scene.Key(SDL_SCANCODE_6, false);
+    scene.Play(0.1f);
+    Use<DeveloperMode>().on = true;
     scene.Key(SDL_SCANCODE_6, true);
     scene.Play(0.1f);
     scene.Draw();

@@ -174,6 +174,11 @@ void MissionManager::StartAfterLoad() {
     if (!mission) {
         if (objectivesUIGameObject) objectivesUIGameObject->SetActive(false);
         if (missionPanelLoadoutMenu) missionPanelLoadoutMenu->SetActive(false);
+        // The pause page's mission window has no panel of its own to hide: its slots go, as empty ones do.
+        for (ObjectivesUI& ui : objectivesUIElements) {
+            if (ui.objectiveMenuMissionWindowTextGameObject)
+                ui.objectiveMenuMissionWindowTextGameObject->SetActive(false);
+        }
         return;
     }
     const std::string name = Translated(mission->missionName);
@@ -279,6 +284,9 @@ void MissionManager::DimObjective() {
 Routine MissionManager::AnimateObjectiveOff(int slot) {
     co_await NextFrame();
     ObjectivesUI& ui = objectivesUIElements[slot];
+    // The mission window's line is struck through at once; it is seen only on the pause page.
+    if (RectTransform* windowStrike = ui.menuMissionWindowStrikethroughRectTransform)
+        windowStrike->sizeDelta.x = 0;
     RectTransform* hudStrike = ui.strikethroughRectTransform;
     RectTransform* menuStrike = ui.menuStrikethroughRectTransform;
     const float hudStart = hudStrike ? hudStrike->sizeDelta.x : 0;

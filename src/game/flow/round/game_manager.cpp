@@ -54,7 +54,10 @@ void GameManager::StartGlitch() {
 
 float GameManager::TimeScaleInForce() {
     const GlobalGameVariables& shared = GlobalGameVariables::Instance();
-    if (shared.GameIsPaused && shared.GameIsPaused->value) return 0;
+    // The loadout page holds the round as paused too, but the game runs on behind it; only the pause page,
+    // which comes once the round can be paused, stops time.
+    const bool pausePage = shared.GameCanBePaused && shared.GameCanBePaused->value;
+    if (pausePage && shared.GameIsPaused && shared.GameIsPaused->value) return 0;
     const auto* gameOver = TheWorld().FindComponent<GameOverManager>();
     if (gameOver && gameOver->IsBuildingUp()) return gameOver->slowMotionTime;
     return shared.gameplayTimeScale;

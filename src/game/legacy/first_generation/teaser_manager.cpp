@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/developer_mode.h"
 
 namespace Tarnwick {
 namespace {
@@ -70,6 +71,9 @@ void TeaserManager::LightSettings() {
 }
 
 void TeaserManager::OnFrame() {
+    // The number keys are a developer's: without `--dev` they are left to the game.
+    const DeveloperMode* developer = TheWorld().FindService<DeveloperMode>();
+    if (!developer || !developer->on) return;
     const Input& input = Use<Input>();
     for (std::size_t i = 0; i < keyCodes.size(); ++i) {
         if (input.Pressed(keyCodes[i])) SetLighting(static_cast<int>(i));
