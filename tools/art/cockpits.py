@@ -11,7 +11,7 @@ THEME_WINDOWS = {
     "lagoon": ("#052636", "#2f9e99", "#f4d89c", "#dfa766"),
     "ember": ("#1a0a1f", "#d4582f", "#6a4490", "#8a5aa6"),
     "mint": ("#0b1740", "#62d8aa", "#ffa2ba", "#e06c96"),
-    "arctic": ("#13213b", "#aacae2", "#82aada", "#5c82ba"),
+    "arctic": ("#13213b", "#7f9fc0", "#e6b08c", "#c4856e"),
     "grove": ("#0a1e16", "#8aa93c", "#ffba50", "#e08c3c"),
     "rose": ("#2a0e3a", "#ff92b2", "#62d2ca", "#3ca2aa"),
     "midnight": ("#03050f", "#20407e", "#eaba52", "#c68c32"),

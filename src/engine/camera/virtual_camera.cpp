@@ -169,6 +169,18 @@ VirtualCamera* CameraBrain::Choose() const {
     return best;
 }
 
+Vec3 CameraBrain::BlendedPosition(const VirtualCamera& to) const {
+    if (blendLeft <= 0) return to.State();
+    const Vec3 from = previous && previous->IsLive() ? previous->State() : to.State() + blendOffset;
+    return glm::mix(from, to.State(), BlendShare());
+}
+
+float CameraBrain::BlendShare() const {
+    const float t = Clamp01(1 - blendLeft / blendLength);
+    // A blend that takes over from one under way is already moving, so it does not start again from rest.
+    return cutShort ? 1 - (1 - t) * (1 - t) : Ease(t);
+}
+
 void CameraBrain::Advance() {
     const Clock& clock = Time();
     const float seconds = ignoreTimeScale ? clock.RealDelta() : clock.Delta();
@@ -177,31 +189,29 @@ void CameraBrain::Advance() {
     VirtualCamera* chosen = Choose();
     if (!chosen) return;
     Object& eye = Owner();
+    blendLeft = std::max(0.0f, blendLeft - seconds);
     if (chosen != active.Get()) {
         if (active && defaultBlend > 0) {
-            // From where the view is now, which may be part-way through another blend.
-            const Impulses* impulses = TheWorld().FindService<Impulses>();
-            blendFrom = eye.Position() - (impulses ? impulses->lastDisplacement : kZero);
+            // From where the view would be in this frame, which may be part-way through another blend.
+            const Vec3 now = BlendedPosition(*active);
             blendFromRotation = eye.Rotation();
             blendFromFieldOfView = camera ? camera->fieldOfView : chosen->fieldOfView;
-            previous = blendLeft > 0 ? nullptr : active.Get();
+            cutShort = blendLeft > 0;
+            previous = cutShort ? nullptr : active.Get();
+            blendOffset = now - chosen->State();
             blendLength = blendLeft = defaultBlend;
         } else {
             blendLeft = 0;
         }
         active = chosen;
-    } else {
-        blendLeft = std::max(0.0f, blendLeft - seconds);
     }
 
-    Vec3 position = chosen->State();
+    Vec3 position = BlendedPosition(*chosen);
     Quat rotation = chosen->Owner().Rotation();
     float fieldOfView = chosen->FieldOfView();
     if (blendLeft > 0) {
-        const float share = Ease(1 - blendLeft / blendLength);
+        const float share = BlendShare();
         const bool fromLive = previous && previous->IsLive();
-        const Vec3 from = fromLive ? previous->State() : blendFrom;
-        position = glm::mix(from, position, share);
         rotation = glm::slerp(fromLive ? previous->Owner().Rotation() : blendFromRotation, rotation, share);
         fieldOfView = glm::mix(fromLive ? previous->FieldOfView() : blendFromFieldOfView, fieldOfView, share);
     }

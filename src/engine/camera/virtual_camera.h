@@ -104,15 +104,21 @@ public:
 
 private:
     VirtualCamera* Choose() const;
+    /// Where the blend under way puts the view, given the camera that it goes to.
+    Vec3 BlendedPosition(const VirtualCamera& to) const;
+    float BlendShare() const;
 
     Ref<Camera> camera;
     Ref<VirtualCamera> active;
     Ref<VirtualCamera> previous;  ///< Blended from while it is still live.
-    Vec3 blendFrom{0};
+    /// Otherwise the blend starts from where the view was, kept as an offset from the live camera, so that
+    /// the view moves on with it: a blend cut short by the next one does not leave the view behind.
+    Vec3 blendOffset{0};
     Quat blendFromRotation = kNoRotation;
     float blendFromFieldOfView = 60;
     float blendLeft = 0;
     float blendLength = 0;
+    bool cutShort = false;  ///< The blend took over from another.
 };
 
 /// Knows the virtual cameras and the brains, and moves the brains' cameras once a frame.

@@ -112,6 +112,26 @@ TEST(VirtualCameras, TheBrainEasesToTheFirstInPriorityOnItsOwnTime) {
     EXPECT_EQ(world.At("Main").Position(), Vec3(0, 3, -22));
 }
 
+// A ship that thrusts in short bursts switches between two cameras faster than either blend ends.
+TEST(VirtualCameras, BlendsCutShortKeepUpWithAMovingTarget) {
+    TestWorld world(kCameras);
+    Object& ship = world.At("Ship");
+    Object& main = world.At("Main");
+    world.Get<FramingTransposer>("Game Cam").xDamping = 0;
+    world.Get<FramingTransposer>("Lead Cam").lookaheadTime = 0;
+    Object& lead = world.At("Lead Cam");
+    lead.Get<VirtualCamera>()->priority = 15;
+    lead.SetActive(false);
+    world.RunFrames();
+    for (int frame = 1; frame <= 120; ++frame) {
+        ship.SetPosition({frame * 0.2f, 0, 0});  // 12 units a second
+        if (frame % 6 == 0) lead.SetActive(!lead.IsActive());
+        world.RunFrames();
+    }
+    EXPECT_TRUE(world.Get<CameraBrain>("Main").IsBlending());
+    EXPECT_NEAR(main.Position().x, ship.Position().x, 4) << "the view stays with the ship";
+}
+
 TEST(Impulses, RiseHoldAndDecayToNothing) {
     const ImpulseDefinition shape{.attackTime = 0.4f, .sustainTime = 0.4f, .decayTime = 0.4f};
     const std::pair<float, float> envelope[] = {{0, 0},    {0.2f, 0.5f}, {0.4f, 1}, {0.6f, 1},
