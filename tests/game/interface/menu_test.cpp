@@ -179,6 +179,90 @@ TEST(UIButtonCustom, TheBackButtonAnswersCancelOnlyWhileShown) {
     EXPECT_FALSE(world.At("Canvas/Other").IsActiveSelf());
 }
 
+// A dialog over a page: its back button closes it and hands the selection back to the page's control.
+TEST(UIButtonCustom, GoingBackFromADialogSelectsTheControlItWasOpenedFrom) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: EventSystem
+  components: {EventSystem: }
+- name: Canvas
+  components: {Canvas: }
+  children:
+    - name: Page
+      components: {RectTransform: }
+      children:
+        - {name: Item, components: {RectTransform: , Image: , Button: }}
+    - name: Dialog
+      components: {RectTransform: , ModularUIMenu: {menu: Panel, menuItemGroup: Panel}}
+      children:
+        - name: Panel
+          components: {RectTransform: , ContentSizeFitter: }
+          children:
+            - name: Back
+              components:
+                RectTransform:
+                Text: {font: FontRegular}
+                Button: {onClick: [{call: UIButtonCustom.OnButtonDownOpenMenu}]}
+                UIButtonCustom: {isBackButton: true, menuToOpen: /Canvas/Page}
+)"}}));
+    world.RunFrames(4);
+    EventSystem& events = *EventSystem::Current();
+    UIButtonCustom& back = world.Get<UIButtonCustom>("Canvas/Dialog/Panel/Back");
+    const auto open = [&] {
+        world.At("Canvas/Dialog").SetActive(true);
+        world.RunFrames(3);
+        back.buttonToSelect = &world.At("Canvas/Page/Item");
+        events.SetSelected(&back.Owner());
+    };
+    // Clicked, and cancelled.
+    open();
+    world.Get<Button>("Canvas/Dialog/Panel/Back").Press();
+    EXPECT_FALSE(world.At("Canvas/Dialog").IsActiveSelf());
+    EXPECT_EQ(events.CurrentSelected(), &world.At("Canvas/Page/Item"));
+    open();
+    Use<Input>().Feed(Key::Escape, true);
+    world.RunFrames();
+    Use<Input>().Feed(Key::Escape, false);
+    world.RunFrames();
+    EXPECT_FALSE(world.At("Canvas/Dialog").IsActiveSelf());
+    EXPECT_EQ(events.CurrentSelected(), &world.At("Canvas/Page/Item"));
+    EXPECT_TRUE(world.log.problems.empty()) << world.log.problems.front();
+}
+
+// A row of items with the back button below it, outside the row that the page collects.
+TEST(UIButtonCustom, ABackButtonBesideItsPagesRowClosesThePageBeforeEverBeingSelected) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: EventSystem
+  components: {EventSystem: }
+- name: Canvas
+  components: {Canvas: }
+  children:
+    - name: Other
+      active: false
+      components: {RectTransform: }
+    - name: Page
+      components: {RectTransform: , ModularUIMenu: {menu: Row, menuItemGroup: Row}}
+      children:
+        - name: Row
+          components: {RectTransform: , ContentSizeFitter: }
+          children:
+            - {name: Item, components: {RectTransform: , Image: , Button: , UIButtonCustom: {isText: false}}}
+        - name: Back
+          components:
+            RectTransform: {anchoredPosition: [0, -300]}
+            Text: {font: FontRegular}
+            Button:
+            UIButtonCustom: {isBackButton: true, menuToOpen: /Canvas/Other}
+)"}}));
+    world.RunFrames(4);
+    ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Row/Item"));
+    Use<Input>().Feed(Key::Escape, true);
+    world.RunFrames();
+    Use<Input>().Feed(Key::Escape, false);
+    world.RunFrames();
+    EXPECT_TRUE(world.At("Canvas/Other").IsActiveSelf());
+    EXPECT_FALSE(world.At("Canvas/Page").IsActiveSelf()) << "the page stays open under the one it opened";
+}
+
 TEST(UIButtonCustom, ANestedButtonAimsTheSelectorAtItsPlaceInThePanel) {
     PageWorld world;
     UIButtonCustom& b = world.Get<UIButtonCustom>("Canvas/Page/Panel/Items/B");
