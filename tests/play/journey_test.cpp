@@ -257,6 +257,62 @@ TEST(Pages, TheTitlesSettingsAndCreditsOpenWithAChoiceAndLeadBack) {
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
+// Cancel leaves the loadout page for the title, with the keys and with the gamepad, as Back does.
+TEST(Pages, CancelOnTheLoadoutLeadsToTheTitle) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        PlayWorld game({.launch = false});
+        game.Pad();
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
+        Player player(game, device);
+        player.Tap([&](bool down) {
+            if (device == Device::Keyboard) game.Key(Key::Escape, down);
+            if (device == Device::Gamepad) game.Pad().East(down);
+        });
+        EXPECT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5)) << static_cast<int>(device);
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
+}
+
+// Erasing the save answers the question and leads back to the settings.
+TEST(Pages, ErasingTheSaveLeadsBackToTheSettings) {
+    PlayWorld game({.scene = "title", .launch = false});
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    Player player(game, Device::Keyboard);
+    player.Choose("Menu Canvas/Main Menu/Holder/Panel/Settings");
+    player.Choose("Menu Canvas/Settings/Menu/Holder/Panel/Reset");
+    player.Choose("Menu Canvas/Settings/Reset/Holder/Panel/Erase");
+    game.Play(0.5f);
+    EXPECT_FALSE(Active(game, "Menu Canvas/Settings/Reset"));
+    EXPECT_TRUE(Active(game, "Menu Canvas/Settings/Menu"));
+    EXPECT_NE(SelectedName(), "nothing");
+    game.Play(2.5f);  // the erased save is written a moment later
+    EXPECT_EQ(game.log.Count("Game Data Successfully Reset!"), 1);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The shop's questions keep the selection to themselves: the arrows never reach the items behind.
+TEST(Pages, TheShopsQuestionsKeepTheSelection) {
+    PlayWorld game({.launch = false});
+    GameDataHandler::Instance().gameData.stardustCollected = 1500;
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
+    Player player(game, Device::Keyboard);
+    const std::string loadout = "Interface/Loadout Canvas/Loadout/";
+    player.Choose(loadout + "Menu/Holder/Panel/Weapon");
+    for (const std::string item : {"DoubleShot", "Spray"}) {  // the one that the stardust buys, and one not
+        player.Choose(loadout + "Weapons/Row/" + item, {1, 0});
+        const std::string dialog = item == "Spray" ? "NotEnough" : "Unlock";
+        ASSERT_TRUE(Active(game, loadout + dialog)) << item;
+        for (const Vec2 direction : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+            player.Move(direction);
+            const Object* selected = EventSystem::Current()->CurrentSelected();
+            ASSERT_TRUE(selected && selected->IsActive() && selected->Parent()->name == "Panel") << item;
+        }
+        player.Tap([&](bool down) { game.Key(Key::Escape, down); });
+        EXPECT_EQ(SelectedName(), item) << "back on the item that it asked about";
+    }
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
 TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     PlayWorld game({});
     game.Pad();
