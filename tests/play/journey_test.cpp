@@ -268,7 +268,8 @@ TEST(Pages, CancelOnTheLoadoutLeadsToTheTitle) {
             if (device == Device::Keyboard) game.Key(Key::Escape, down);
             if (device == Device::Gamepad) game.Pad().East(down);
         });
-        EXPECT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5)) << static_cast<int>(device);
+        EXPECT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5))
+            << static_cast<int>(device);
         EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
     }
 }
@@ -331,6 +332,15 @@ TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     keys.Choose("Interface/Settings/Menu/Holder/Panel/Back");
     EXPECT_TRUE(Active(game, "Interface/Pause"));
     EXPECT_NE(SelectedName(), "nothing");
+    // Escape there goes back too, and leaves the game paused.
+    keys.Choose("Interface/Pause/Holder/Panel/Settings");
+    keys.Tap([&](bool down) { game.Key(Key::Escape, down); });
+    game.Play(0.5f);
+    EXPECT_TRUE(Active(game, "Interface/Pause"));
+    EXPECT_FALSE(Active(game, "Interface/Settings/Menu"));
+    EXPECT_TRUE(game.GetAsset<BoolVariable>("GameIsPaused").value);
+    EXPECT_EQ(game.clock.scale, 0);
+    EXPECT_EQ(SelectedName(), "Resume");
 
     keys.Choose("Interface/Pause/Holder/Panel/MainMenu");
     ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
