@@ -1,7 +1,15 @@
+#include "engine/audio/audio_system.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/combat/abilities/ability_focus.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/pools.h"
+#include "game/framework/records/items.h"
+#include "game/framework/records/loadout.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
@@ -355,6 +363,95 @@ TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     EXPECT_TRUE(Active(game, "Interface/Pause")) << "the next round pauses";
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+/// What a round sets up or eases, and what Focus changes in the shared records, as `name: value` lines.
+std::vector<std::string> RoundState(PlayWorld& game) {
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    std::vector<std::string> state{
+        fmt::format("time scale: {:.3f}", game.clock.scale),
+        fmt::format("gameplay time scale: {:.3f}", global.gameplayTimeScale),
+        fmt::format("physics step: {:.5f}", game.clock.step),
+        fmt::format("slowed: {}", global.gameTimeIsSlowed),
+        fmt::format("paused: {}, can be paused: {}, dead: {}", global.GameIsPaused->value,
+                    global.GameCanBePaused->value, global.PlayerIsDead->value),
+        fmt::format("energy: {:.3f} of {:.3f}", global.PlayerEnergy->Value, global.PlayerMaxEnergy->Value),
+        fmt::format("energy bar: {:.3f}",
+                    game.Get<Image>("Interface/HUD/Frame/Energy/Energy Bar/Fill").fillAmount),
+        fmt::format("HUD: {}, {:.2f}", game.At("Interface/HUD").IsActive(),
+                    game.Get<CanvasGroup>("Interface/HUD").alpha),
+        fmt::format(
+            "view: {:.2f}",
+            game.Get<FramingTransposer>("Cameras/Virtual Camera - Game Cam Thursting").cameraDistance),
+        fmt::format("wave: {}", game.GetAsset<IntVariable>("WaveNumber").value),
+    };
+    for (const char* parameter : {"slowmo", "energylow", "damage_small", "damage_large", "menuspeed"})
+        state.push_back(fmt::format("music {}: {:.3f}", parameter, Use<AudioSystem>().Parameter(parameter)));
+    for (const ThrustSettings* thrust : game.GetContent().FindAll<ThrustSettings>()) {
+        state.push_back(fmt::format("thrust: {:.3f} {:.3f} {:.3f}", thrust->maxSpeed, thrust->thrustMax,
+                                    thrust->thrustIncrement));
+    }
+    for (const WeaponData* weapon : game.GetContent().FindAll<WeaponData>())
+        state.push_back(fmt::format("rate of fire: {:.3f}", weapon->rateOfFire));
+    for (const GameObjectPool* pool : game.GetContent().FindAll<GameObjectPool>()) {
+        if (pool->name.find("Asteroid") != std::string::npos) continue;  // each round lays its own stage out
+        const auto live = std::ranges::count_if(
+            pool->spawnedObjs, [](const Ref<Object>& each) { return each && each->IsActive(); });
+        state.push_back(fmt::format("pool {}: {} of {} out", pool->name, live, pool->spawnedObjs.size()));
+    }
+    return state;
+}
+
+enum class Way { Restart, MainMenu };
+
+/// Roscoe's Focus slows the world and rewrites the shared thrust and weapon records; a round left in the
+/// middle of it, from the pause page, must give way to a round like the first.
+class LeavingDuringFocus : public testing::TestWithParam<Way> {};
+
+TEST_P(LeavingDuringFocus, GivesANormalNextRound) {
+    PlayWorld game({.seed = 3, .launch = false});
+    Player keys(game, Device::Keyboard);
+    const auto& loadout = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    GameDataHandler::Instance().gameData.lastSelectedCharacterInt = 1;  // Roscoe
+    loadout.selectedCharacterNum->value = 1;
+    const auto roundBegins = [&] {
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 10));
+        ASSERT_TRUE(game.Launch());
+        game.Play(1.5f);
+    };
+    roundBegins();
+    const std::vector<std::string> fresh = RoundState(game);
+
+    // Focus, and leave while it eases the world down.
+    keys.Tap([&](bool down) { game.Key(Key::K, down); });
+    ASSERT_TRUE(game.GetAsset<AbilityFocus>("Focus").isActive);
+    ASSERT_LT(game.clock.scale, 1);
+    keys.Pause();
+    ASSERT_TRUE(Active(game, "Interface/Pause"));
+    if (GetParam() == Way::Restart) {
+        keys.Choose("Interface/Pause/Holder/Panel/Restart");
+    } else {
+        keys.Choose("Interface/Pause/Holder/Panel/MainMenu");
+        ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+        keys.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
+    }
+    ASSERT_TRUE(game.PlayUntil([&] { return !GlobalGameVariables::Instance().gameHasStarted; }, 5));
+    roundBegins();
+    const std::vector<std::string> next = RoundState(game);
+    ASSERT_EQ(next.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(next[i], fresh[i]);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+INSTANTIATE_TEST_SUITE_P(FromThePausePage, LeavingDuringFocus, testing::Values(Way::Restart, Way::MainMenu),
+                         [](const auto& info) {
+                             return info.param == Way::Restart ? "Restart" : "MainMenu";
+                         });
 
 }  // namespace
 }  // namespace Tarnwick
