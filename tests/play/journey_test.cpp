@@ -319,6 +319,18 @@ TEST(Pages, TheShopsQuestionsKeepTheSelection) {
         player.Tap([&](bool down) { game.Key(Key::Escape, down); });
         EXPECT_EQ(SelectedName(), item) << "back on the item that it asked about";
     }
+    // Cancel at once, in the frame after the question opens, still answers the question.
+    game.Key(Key::Return, true);
+    game.Frame();
+    game.Key(Key::Return, false);
+    game.Key(Key::Escape, true);
+    game.Frame();
+    game.Key(Key::Escape, false);
+    game.Play(0.3f);
+    EXPECT_TRUE(Active(game, loadout + "Weapons"));
+    EXPECT_FALSE(Active(game, loadout + "NotEnough"));
+    EXPECT_FALSE(Active(game, loadout + "Menu"));
+    EXPECT_EQ(SelectedName(), "Spray");
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 

@@ -256,9 +256,15 @@ void LoadoutManager::SelectItem(bool unlocked) {
         back->buttonToSelect = eventSystem ? eventSystem->CurrentSelected() : nullptr;
         back->menuToOpen = currentMenu;
     }
+    // The question takes the selection at once, not when its page gets round to it a frame later: a cancel
+    // in between would otherwise go to the item page behind it.
+    const auto takeSelection = [&] {
+        if (back && eventSystem && back->Owner().IsActive()) eventSystem->SetSelected(&back->Owner());
+    };
     const std::string price = std::to_string(selectedItemCost);
     if (short_) {
         if (menuNotEnoughStardust) menuNotEnoughStardust->SetActive(true);
+        takeSelection();
         Show(headerNotEnoughStardustText.Get(),
              Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
         Show(remainderNotEnoughStardustText.Get(),
@@ -266,6 +272,7 @@ void LoadoutManager::SelectItem(bool unlocked) {
         return;
     }
     if (menuUnlock) menuUnlock->SetActive(true);
+    takeSelection();
     std::string name = "Item Name";
     if (selectedItemType == 2 && selectedShip) name = selectedShip->shipName;
     if (selectedItemType == 1 && selectedWeapon) name = selectedWeapon->weaponName;
