@@ -134,6 +134,25 @@ TEST(ModularUIMenu, APageThatHidesOnStartOpensReady) {
     EXPECT_TRUE(world.At("Canvas/Page/Selector").IsActiveSelf());
 }
 
+// A page closed in the moment of its set-up, by a quick player, is ready the next time it opens.
+TEST(ModularUIMenu, APageClosedBeforeItsSetUpSetsUpWhenItOpensAgain) {
+    std::string scene = PageWorld::WithExtra("");
+    const std::string page = "    - name: Page\n", first = "firstMenu: true";
+    scene.replace(scene.find(page), page.size(), page + "      active: false\n");
+    scene.replace(scene.find(first), first.size(), "firstMenu: false");
+    TestWorld world(ShippedContent(
+        {{"scenes/test.yaml", scene}, {"assets/test_menu.yaml", "GameEvent: {TestPressed: }"}}));
+    world.RunFrames(2);
+    world.At("Canvas/Page").SetActive(true);
+    world.RunFrames();
+    world.At("Canvas/Page").SetActive(false);  // within the frame after it first opened
+    world.RunFrames(3);
+    world.At("Canvas/Page").SetActive(true);
+    world.RunFrames(4);
+    EXPECT_TRUE(world.Get<ModularUIMenu>("Canvas/Page").isSetup);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Panel/Items/A"));
+}
+
 TEST(UIButtonCustom, OneClickRunsOnceHoweverOftenThePageOpened) {
     PageWorld world;
     int pressed = 0;

@@ -49,10 +49,14 @@ void ModularUIMenu::OnCreate() {
 }
 
 void ModularUIMenu::OnStart() {
+    started = true;
     StartRoutine(SetUp());
 }
 
 void ModularUIMenu::OnEnable() {
+    // A page closed in the frame or two of its set-up, by a quick player, sets itself up when it opens
+    // again; it would otherwise never select anything.
+    if (started && !isSetup) StartRoutine(SetUp(true));
     if (isSetup && !coroutineIsRunning) coroutineStartSumtn = StartRoutine(StartSumtn());
 }
 
@@ -82,7 +86,7 @@ void ModularUIMenu::SelectFirst() {
     if (first && eventSystem) eventSystem->SetSelected(&first->Owner());
 }
 
-Routine ModularUIMenu::SetUp() {
+Routine ModularUIMenu::SetUp(bool reopened) {
     co_await NextFrame();
     Canvas::UpdateAllNow();
     if (menuItemGroup) {
@@ -110,7 +114,7 @@ Routine ModularUIMenu::SetUp() {
     for (const Ref<Object>& subMenu : subMenus) {
         if (subMenu) subMenu->SetActive(false);
     }
-    if (deactivateOnStart) Owner().SetActive(false);
+    if (deactivateOnStart && !reopened) Owner().SetActive(false);
 }
 
 Routine ModularUIMenu::StartSumtn() {
