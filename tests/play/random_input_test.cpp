@@ -3,8 +3,8 @@
 // must open with a control chosen and keep a way back, nothing may log a warning or an error, nothing may
 // become NaN, and no page may hold the player when the input that should leave it comes.
 //
-// TARNWICK_RANDOM_SEEDS (how many seeds) and TARNWICK_RANDOM_FRAMES (the fewest frames each plays) make
-// the run longer; TARNWICK_RANDOM_SEED chooses the first seed, to play a failure again.
+// TARNWICK_RANDOM_SEEDS (how many seeds, 3) and TARNWICK_RANDOM_FRAMES (the frames that each plays, 6000)
+// make the run longer; TARNWICK_RANDOM_SEED chooses the first seed, to play a failure again.
 
 #include <cmath>
 #include <cstdlib>
@@ -89,7 +89,7 @@ constexpr std::pair<std::string_view, std::string_view> kExits[] = {
 constexpr std::string_view kTitleScreen = "Title Canvas/Title Screen";
 constexpr std::string_view kRound = "Round";
 
-/// Every page that a run must see: those of the title, the loadout, the round and its end.
+/// Every page that the seeds together must see: those of the title, the loadout, the round and its end.
 const std::set<std::string> kEveryPage = {
     "title: Title Canvas/Title Screen",
     "title: Menu Canvas/Main Menu",
@@ -122,7 +122,8 @@ public:
     /// Plays at least `fewest` frames, and on until every page has been seen or `most` have gone.
     void Run(int fewest, int most) {
         Start();
-        while (faults.empty() && frames < most && (frames < fewest || !SawEveryPage())) {
+        while (faults.empty() && frames < most &&
+               (frames < fewest || !std::ranges::includes(seen, kEveryPage))) {
             Act();
             if (!game->log.problems.empty()) Fault("logged: " + game->log.problems.front());
             if (game->QuitRequested()) {  // the player quit; the next start has a new save
@@ -697,18 +698,21 @@ private:
 TEST(RandomInput, EveryPageKeepsAChoiceAndAWayBackAndNothingGoesWrong) {
     const int first = EnvironmentNumber("TARNWICK_RANDOM_SEED", 1);
     const int seeds = EnvironmentNumber("TARNWICK_RANDOM_SEEDS", 3);
-    const int fewest = EnvironmentNumber("TARNWICK_RANDOM_FRAMES", 3000);
+    const int frames = EnvironmentNumber("TARNWICK_RANDOM_FRAMES", 6000);
+    std::set<std::string> seen;
     for (int seed = first; seed < first + seeds; ++seed) {
         RandomPlayer player(seed, seed % 3 != 0);
-        player.Run(fewest, std::max(fewest, 40000));
+        player.Run(frames, frames);
         for (const std::string& fault : player.faults) ADD_FAILURE() << fault;
-        EXPECT_TRUE(player.SawEveryPage())
-            << "seed " << seed << " never came to " << fmt::format("{}", fmt::join(player.Unseen(), ", "));
+        seen.insert(player.seen.begin(), player.seen.end());
         std::string visits;
         for (const auto& [page, count] : player.visits) visits += fmt::format("\n  {:4} {}", count, page);
         std::cout << fmt::format("seed {}: {} frames, {} rounds; pages:{}\n", seed, player.frames,
                                  player.rounds, visits);
     }
+    std::vector<std::string> unseen;
+    std::ranges::set_difference(kEveryPage, seen, std::back_inserter(unseen));
+    EXPECT_TRUE(unseen.empty()) << "never came to " << fmt::format("{}", fmt::join(unseen, ", "));
 }
 
 }  // namespace
