@@ -153,6 +153,23 @@ TEST(ModularUIMenu, APageClosedBeforeItsSetUpSetsUpWhenItOpensAgain) {
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Panel/Items/A"));
 }
 
+// A question opened over a page before that page has selected its first control keeps the selection.
+TEST(ModularUIMenu, APageOpenedOverAnotherKeepsItsSelection) {
+    PageWorld world;
+    world.At("Canvas/Page").SetActive(false);
+    world.RunFrames();
+    Object& question = world.CreateObject("Question", &world.At("Canvas"));
+    question.Add<RectTransform>();
+    question.Add<ModularUIMenu>();
+    Object& answer = world.CreateObject("Answer", &question);
+    answer.Add<RectTransform>();
+    answer.Add<Button>();
+    world.At("Canvas/Page").SetActive(true);  // the page opens, and the question over it at once
+    EventSystem::Current()->SetSelected(&answer);
+    world.RunFrames(4);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &answer);
+}
+
 TEST(UIButtonCustom, OneClickRunsOnceHoweverOftenThePageOpened) {
     PageWorld world;
     int pressed = 0;

@@ -83,7 +83,14 @@ void ModularUIMenu::SetFitters(bool enabled) {
 
 void ModularUIMenu::SelectFirst() {
     UIButtonCustom* first = First();
-    if (first && eventSystem) eventSystem->SetSelected(&first->Owner());
+    if (!first || !eventSystem) return;
+    // A page that a quick player opened over this one in the frame or two since, such as the shop's
+    // question, keeps its selection.
+    if (const Object* selected = eventSystem->CurrentSelected(); selected && selected->IsActive()) {
+        const ModularUIMenu* holder = selected->GetInParents<ModularUIMenu>();
+        if (holder && holder != this && holder->Owner().IsActive()) return;
+    }
+    eventSystem->SetSelected(&first->Owner());
 }
 
 Routine ModularUIMenu::SetUp(bool reopened) {
