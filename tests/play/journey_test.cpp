@@ -13,6 +13,7 @@
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
+#include "game/interface/loadout/loadout_manager.h"
 #include "play/play_world.h"
 
 namespace Tarnwick {
@@ -319,6 +320,13 @@ TEST(Pages, TheShopsQuestionsKeepTheSelection) {
         player.Tap([&](bool down) { game.Key(Key::Escape, down); });
         EXPECT_EQ(SelectedName(), item) << "back on the item that it asked about";
     }
+    // Asked twice at once, the question still leads back to the item.
+    LoadoutManager& shop = game.Get<LoadoutManager>(loadout + "LoadoutManager");
+    shop.SelectWeapon(&game.GetAsset<WeaponData>("Spray"));
+    shop.SelectWeapon(&game.GetAsset<WeaponData>("Spray"));
+    game.Play(0.2f);
+    player.Tap([&](bool down) { game.Key(Key::Escape, down); });
+    EXPECT_EQ(SelectedName(), "Spray");
     // Cancel at once, in the frame after the question opens, still answers the question.
     game.Key(Key::Return, true);
     game.Frame();

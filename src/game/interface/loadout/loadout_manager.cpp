@@ -253,7 +253,13 @@ void LoadoutManager::SelectItem(bool unlocked) {
     UIButtonCustom* back = short_ ? menuNotEnoughStardust_backButton_UIButtonCustom.Get()
                                   : menuUnlock_backButton_UIButtonCustom.Get();
     if (back) {
-        back->buttonToSelect = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+        Object* selected = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+        // Asked again while its question is up (two fingers on one item), it keeps the item to go back to
+        // rather than a control of the question itself.
+        const Object* question = short_ ? menuNotEnoughStardust.Get() : menuUnlock.Get();
+        bool inQuestion = false;
+        for (const Object* at = selected; at && question; at = at->Parent()) inQuestion |= at == question;
+        if (!inQuestion) back->buttonToSelect = selected;
         back->menuToOpen = currentMenu;
     }
     // The question takes the selection at once, not when its page gets round to it a frame later: a cancel
