@@ -578,7 +578,7 @@ private:
             Wait(Roll(10));
             game->Touch(3, one, false);
             game->Touch(4, two, false);
-        } else if (kind == 7) {  // the mouse wheel and a wander of the selection
+        } else if (kind == 7) {  // a step of the selection
             Note("arrows");
             Step(Chance(0.5f) ? Device::Keyboard : Device::Gamepad,
                  std::array{Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}[Roll(4)]);
