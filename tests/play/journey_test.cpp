@@ -1,13 +1,21 @@
+#include "engine/audio/audio_system.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/combat/abilities/ability_focus.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/pools.h"
 #include "game/framework/records/items.h"
 #include "game/framework/records/loadout.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
 #include "play/autopilot.h"
+#include "game/interface/loadout/loadout_manager.h"
+#include "play/play_world.h"
 
 namespace Tarnwick {
 namespace {
@@ -277,6 +285,82 @@ TEST(Pages, TheTitlesSettingsAndCreditsOpenWithAChoiceAndLeadBack) {
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
+// Cancel leaves the loadout page for the title, with the keys and with the gamepad, as Back does.
+TEST(Pages, CancelOnTheLoadoutLeadsToTheTitle) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad}) {
+        PlayWorld game({.launch = false});
+        game.Pad();
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
+        Player player(game, device);
+        player.Tap([&](bool down) {
+            if (device == Device::Keyboard) game.Key(Key::Escape, down);
+            if (device == Device::Gamepad) game.Pad().East(down);
+        });
+        EXPECT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5))
+            << static_cast<int>(device);
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
+}
+
+// Erasing the save answers the question and leads back to the settings.
+TEST(Pages, ErasingTheSaveLeadsBackToTheSettings) {
+    PlayWorld game({.scene = "title", .launch = false});
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    Player player(game, Device::Keyboard);
+    player.Choose("Menu Canvas/Main Menu/Holder/Panel/Settings");
+    player.Choose("Menu Canvas/Settings/Menu/Holder/Panel/Reset");
+    player.Choose("Menu Canvas/Settings/Reset/Holder/Panel/Erase");
+    game.Play(0.5f);
+    EXPECT_FALSE(Active(game, "Menu Canvas/Settings/Reset"));
+    EXPECT_TRUE(Active(game, "Menu Canvas/Settings/Menu"));
+    EXPECT_NE(SelectedName(), "nothing");
+    game.Play(2.5f);  // the erased save is written a moment later
+    EXPECT_EQ(game.log.Count("Game Data Successfully Reset!"), 1);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// The shop's questions keep the selection to themselves: the arrows never reach the items behind.
+TEST(Pages, TheShopsQuestionsKeepTheSelection) {
+    PlayWorld game({.launch = false});
+    GameDataHandler::Instance().gameData.stardustCollected = 1500;
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
+    Player player(game, Device::Keyboard);
+    const std::string loadout = "Interface/Loadout Canvas/Loadout/";
+    player.Choose(loadout + "Menu/Holder/Panel/Weapon");
+    for (const std::string item : {"DoubleShot", "Spray"}) {  // the one that the stardust buys, and one not
+        player.Choose(loadout + "Weapons/Row/" + item, {1, 0});
+        const std::string dialog = item == "Spray" ? "NotEnough" : "Unlock";
+        ASSERT_TRUE(Active(game, loadout + dialog)) << item;
+        for (const Vec2 direction : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+            player.Move(direction);
+            const Object* selected = EventSystem::Current()->CurrentSelected();
+            ASSERT_TRUE(selected && selected->IsActive() && selected->Parent()->name == "Panel") << item;
+        }
+        player.Tap([&](bool down) { game.Key(Key::Escape, down); });
+        EXPECT_EQ(SelectedName(), item) << "back on the item that it asked about";
+    }
+    // Asked twice at once, the question still leads back to the item.
+    LoadoutManager& shop = game.Get<LoadoutManager>(loadout + "LoadoutManager");
+    shop.SelectWeapon(&game.GetAsset<WeaponData>("Spray"));
+    shop.SelectWeapon(&game.GetAsset<WeaponData>("Spray"));
+    game.Play(0.2f);
+    player.Tap([&](bool down) { game.Key(Key::Escape, down); });
+    EXPECT_EQ(SelectedName(), "Spray");
+    // Cancel at once, in the frame after the question opens, still answers the question.
+    game.Key(Key::Return, true);
+    game.Frame();
+    game.Key(Key::Return, false);
+    game.Key(Key::Escape, true);
+    game.Frame();
+    game.Key(Key::Escape, false);
+    game.Play(0.3f);
+    EXPECT_TRUE(Active(game, loadout + "Weapons"));
+    EXPECT_FALSE(Active(game, loadout + "NotEnough"));
+    EXPECT_FALSE(Active(game, loadout + "Menu"));
+    EXPECT_EQ(SelectedName(), "Spray");
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
 TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     PlayWorld game({});
     game.Pad();
@@ -295,6 +379,15 @@ TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     keys.Choose("Interface/Settings/Menu/Holder/Panel/Back");
     EXPECT_TRUE(Active(game, "Interface/Pause"));
     EXPECT_NE(SelectedName(), "nothing");
+    // Escape there goes back too, and leaves the game paused.
+    keys.Choose("Interface/Pause/Holder/Panel/Settings");
+    keys.Tap([&](bool down) { game.Key(Key::Escape, down); });
+    game.Play(0.5f);
+    EXPECT_TRUE(Active(game, "Interface/Pause"));
+    EXPECT_FALSE(Active(game, "Interface/Settings/Menu"));
+    EXPECT_TRUE(game.GetAsset<BoolVariable>("GameIsPaused").value);
+    EXPECT_EQ(game.clock.scale, 0);
+    EXPECT_EQ(SelectedName(), "Resume");
 
     keys.Choose("Interface/Pause/Holder/Panel/MainMenu");
     ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
@@ -309,6 +402,95 @@ TEST(Pages, UnpluggingTheGamepadPausesAndMainMenuLeadsToANormalRound) {
     EXPECT_TRUE(Active(game, "Interface/Pause")) << "the next round pauses";
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+/// What a round sets up or eases, and what Focus changes in the shared records, as `name: value` lines.
+std::vector<std::string> RoundState(PlayWorld& game) {
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    std::vector<std::string> state{
+        fmt::format("time scale: {:.3f}", game.clock.scale),
+        fmt::format("gameplay time scale: {:.3f}", global.gameplayTimeScale),
+        fmt::format("physics step: {:.5f}", game.clock.step),
+        fmt::format("slowed: {}", global.gameTimeIsSlowed),
+        fmt::format("paused: {}, can be paused: {}, dead: {}", global.GameIsPaused->value,
+                    global.GameCanBePaused->value, global.PlayerIsDead->value),
+        fmt::format("energy: {:.3f} of {:.3f}", global.PlayerEnergy->Value, global.PlayerMaxEnergy->Value),
+        fmt::format("energy bar: {:.3f}",
+                    game.Get<Image>("Interface/HUD/Frame/Energy/Energy Bar/Fill").fillAmount),
+        fmt::format("HUD: {}, {:.2f}", game.At("Interface/HUD").IsActive(),
+                    game.Get<CanvasGroup>("Interface/HUD").alpha),
+        fmt::format(
+            "view: {:.2f}",
+            game.Get<FramingTransposer>("Cameras/Virtual Camera - Game Cam Thursting").cameraDistance),
+        fmt::format("wave: {}", game.GetAsset<IntVariable>("WaveNumber").value),
+    };
+    for (const char* parameter : {"slowmo", "energylow", "damage_small", "damage_large", "menuspeed"})
+        state.push_back(fmt::format("music {}: {:.3f}", parameter, Use<AudioSystem>().Parameter(parameter)));
+    for (const ThrustSettings* thrust : game.GetContent().FindAll<ThrustSettings>()) {
+        state.push_back(fmt::format("thrust: {:.3f} {:.3f} {:.3f}", thrust->maxSpeed, thrust->thrustMax,
+                                    thrust->thrustIncrement));
+    }
+    for (const WeaponData* weapon : game.GetContent().FindAll<WeaponData>())
+        state.push_back(fmt::format("rate of fire: {:.3f}", weapon->rateOfFire));
+    for (const GameObjectPool* pool : game.GetContent().FindAll<GameObjectPool>()) {
+        if (pool->name.find("Asteroid") != std::string::npos) continue;  // each round lays its own stage out
+        const auto live = std::ranges::count_if(
+            pool->spawnedObjs, [](const Ref<Object>& each) { return each && each->IsActive(); });
+        state.push_back(fmt::format("pool {}: {} of {} out", pool->name, live, pool->spawnedObjs.size()));
+    }
+    return state;
+}
+
+enum class Way { Restart, MainMenu };
+
+/// Roscoe's Focus slows the world and rewrites the shared thrust and weapon records; a round left in the
+/// middle of it, from the pause page, must give way to a round like the first.
+class LeavingDuringFocus : public testing::TestWithParam<Way> {};
+
+TEST_P(LeavingDuringFocus, GivesANormalNextRound) {
+    PlayWorld game({.seed = 3, .launch = false});
+    Player keys(game, Device::Keyboard);
+    const auto& loadout = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    GameDataHandler::Instance().gameData.lastSelectedCharacterInt = 1;  // Roscoe
+    loadout.selectedCharacterNum->value = 1;
+    const auto roundBegins = [&] {
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 10));
+        ASSERT_TRUE(game.Launch());
+        game.Play(1.5f);
+    };
+    roundBegins();
+    const std::vector<std::string> fresh = RoundState(game);
+
+    // Focus, and leave while it eases the world down.
+    keys.Tap([&](bool down) { game.Key(Key::K, down); });
+    ASSERT_TRUE(game.GetAsset<AbilityFocus>("Focus").isActive);
+    ASSERT_LT(game.clock.scale, 1);
+    keys.Pause();
+    ASSERT_TRUE(Active(game, "Interface/Pause"));
+    if (GetParam() == Way::Restart) {
+        keys.Choose("Interface/Pause/Holder/Panel/Restart");
+    } else {
+        keys.Choose("Interface/Pause/Holder/Panel/MainMenu");
+        ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "title"; }, 5));
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+        keys.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
+    }
+    ASSERT_TRUE(game.PlayUntil([&] { return !GlobalGameVariables::Instance().gameHasStarted; }, 5));
+    roundBegins();
+    const std::vector<std::string> next = RoundState(game);
+    ASSERT_EQ(next.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(next[i], fresh[i]);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+INSTANTIATE_TEST_SUITE_P(FromThePausePage, LeavingDuringFocus, testing::Values(Way::Restart, Way::MainMenu),
+                         [](const auto& info) {
+                             return info.param == Way::Restart ? "Restart" : "MainMenu";
+                         });
 
 }  // namespace
 }  // namespace Tarnwick

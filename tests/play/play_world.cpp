@@ -131,6 +131,7 @@ bool PlayWorld::Launch(float seconds) {
 PlayWorld::~PlayWorld() {
     pad.reset();
     devices.reset();
+    if (videoForTouch) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -165,18 +166,46 @@ void PlayWorld::MoveMouse(Vec2 pixels) {
     Push(event);
 }
 
-void PlayWorld::Click(std::string_view path) {
-    const Vec2 centre = RectTransform::Of(At(path)).ScreenBounds().Centre();
+void PlayWorld::PointAt(Vec2 pixel) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.x = static_cast<Sint32>(centre.x);
-    event.motion.y = static_cast<Sint32>(static_cast<float>(screenSize.y) - centre.y);
+    event.motion.x = static_cast<Sint32>(pixel.x);
+    event.motion.y = static_cast<Sint32>(static_cast<float>(screenSize.y) - pixel.y);
     Push(event);
+}
+
+void PlayWorld::Click(std::string_view path) {
+    PointAt(RectTransform::Of(At(path)).ScreenBounds().Centre());
     Frame();
     Mouse(MouseButton::Left, true);
     Frame();
     Mouse(MouseButton::Left, false);
     Frame();
+}
+
+void PlayWorld::Touch(int finger, Vec2 pixel, bool down) {
+    // SDL looks a finger's device up through the video layer, which a world without a window lacks.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+        videoForTouch = true;
+    }
+    const bool known = std::exchange(fingers[finger], down);
+    SDL_Event event{};
+    event.type = !down ? SDL_FINGERUP : known ? SDL_FINGERMOTION : SDL_FINGERDOWN;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = pixel.x / static_cast<float>(screenSize.x);
+    event.tfinger.y = 1 - pixel.y / static_cast<float>(screenSize.y);
+    event.tfinger.pressure = down ? 1 : 0;
+    Push(event);
+}
+
+void PlayWorld::Focus(bool gained) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(event);
 }
 
 VirtualPad& PlayWorld::Pad() {

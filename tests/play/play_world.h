@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -81,9 +82,20 @@ public:
     /// Moves the mouse by this many pixels; right and up are positive.
     void MoveMouse(Vec2 pixels);
 
+    /// Moves the pointer to this pixel of the picture, counted from the bottom left.
+    void PointAt(Vec2 pixel);
+
     /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and
     /// clicks.
     void Click(std::string_view path);
+
+    // The touch screen
+
+    /// Puts a finger down on this pixel, moves it there, or lifts it there.
+    void Touch(int finger, Vec2 pixel, bool down);
+
+    /// The window gains or loses the focus.
+    void Focus(bool gained);
 
     /// The gamepad, plugged in on first use.
     VirtualPad& Pad();
@@ -117,6 +129,8 @@ private:
     Options options;
     std::unique_ptr<InputDevices> devices;
     std::unique_ptr<VirtualPad> pad;
+    std::map<int, bool> fingers;  ///< Which are down.
+    bool videoForTouch = false;
     std::int64_t frames = 0;
 };
 

@@ -134,6 +134,42 @@ TEST(ModularUIMenu, APageThatHidesOnStartOpensReady) {
     EXPECT_TRUE(world.At("Canvas/Page/Selector").IsActiveSelf());
 }
 
+// A page closed in the moment of its set-up, by a quick player, is ready the next time it opens.
+TEST(ModularUIMenu, APageClosedBeforeItsSetUpSetsUpWhenItOpensAgain) {
+    std::string scene = PageWorld::WithExtra("");
+    const std::string page = "    - name: Page\n", first = "firstMenu: true";
+    scene.replace(scene.find(page), page.size(), page + "      active: false\n");
+    scene.replace(scene.find(first), first.size(), "firstMenu: false");
+    TestWorld world(ShippedContent(
+        {{"scenes/test.yaml", scene}, {"assets/test_menu.yaml", "GameEvent: {TestPressed: }"}}));
+    world.RunFrames(2);
+    world.At("Canvas/Page").SetActive(true);
+    world.RunFrames();
+    world.At("Canvas/Page").SetActive(false);  // within the frame after it first opened
+    world.RunFrames(3);
+    world.At("Canvas/Page").SetActive(true);
+    world.RunFrames(4);
+    EXPECT_TRUE(world.Get<ModularUIMenu>("Canvas/Page").isSetup);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Panel/Items/A"));
+}
+
+// A question opened over a page before that page has selected its first control keeps the selection.
+TEST(ModularUIMenu, APageOpenedOverAnotherKeepsItsSelection) {
+    PageWorld world;
+    world.At("Canvas/Page").SetActive(false);
+    world.RunFrames();
+    Object& question = world.CreateObject("Question", &world.At("Canvas"));
+    question.Add<RectTransform>();
+    question.Add<ModularUIMenu>();
+    Object& answer = world.CreateObject("Answer", &question);
+    answer.Add<RectTransform>();
+    answer.Add<Button>();
+    world.At("Canvas/Page").SetActive(true);  // the page opens, and the question over it at once
+    EventSystem::Current()->SetSelected(&answer);
+    world.RunFrames(4);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &answer);
+}
+
 TEST(UIButtonCustom, OneClickRunsOnceHoweverOftenThePageOpened) {
     PageWorld world;
     int pressed = 0;
@@ -177,6 +213,90 @@ TEST(UIButtonCustom, TheBackButtonAnswersCancelOnlyWhileShown) {
     Use<Input>().Feed(Key::Escape, false);
     world.RunFrames();
     EXPECT_FALSE(world.At("Canvas/Other").IsActiveSelf());
+}
+
+// A dialog over a page: its back button closes it and hands the selection back to the page's control.
+TEST(UIButtonCustom, GoingBackFromADialogSelectsTheControlItWasOpenedFrom) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: EventSystem
+  components: {EventSystem: }
+- name: Canvas
+  components: {Canvas: }
+  children:
+    - name: Page
+      components: {RectTransform: }
+      children:
+        - {name: Item, components: {RectTransform: , Image: , Button: }}
+    - name: Dialog
+      components: {RectTransform: , ModularUIMenu: {menu: Panel, menuItemGroup: Panel}}
+      children:
+        - name: Panel
+          components: {RectTransform: , ContentSizeFitter: }
+          children:
+            - name: Back
+              components:
+                RectTransform:
+                Text: {font: FontRegular}
+                Button: {onClick: [{call: UIButtonCustom.OnButtonDownOpenMenu}]}
+                UIButtonCustom: {isBackButton: true, menuToOpen: /Canvas/Page}
+)"}}));
+    world.RunFrames(4);
+    EventSystem& events = *EventSystem::Current();
+    UIButtonCustom& back = world.Get<UIButtonCustom>("Canvas/Dialog/Panel/Back");
+    const auto open = [&] {
+        world.At("Canvas/Dialog").SetActive(true);
+        world.RunFrames(3);
+        back.buttonToSelect = &world.At("Canvas/Page/Item");
+        events.SetSelected(&back.Owner());
+    };
+    // Clicked, and cancelled.
+    open();
+    world.Get<Button>("Canvas/Dialog/Panel/Back").Press();
+    EXPECT_FALSE(world.At("Canvas/Dialog").IsActiveSelf());
+    EXPECT_EQ(events.CurrentSelected(), &world.At("Canvas/Page/Item"));
+    open();
+    Use<Input>().Feed(Key::Escape, true);
+    world.RunFrames();
+    Use<Input>().Feed(Key::Escape, false);
+    world.RunFrames();
+    EXPECT_FALSE(world.At("Canvas/Dialog").IsActiveSelf());
+    EXPECT_EQ(events.CurrentSelected(), &world.At("Canvas/Page/Item"));
+    EXPECT_TRUE(world.log.problems.empty()) << world.log.problems.front();
+}
+
+// A row of items with the back button below it, outside the row that the page collects.
+TEST(UIButtonCustom, ABackButtonBesideItsPagesRowClosesThePageBeforeEverBeingSelected) {
+    TestWorld world(ShippedContent({{"scenes/test.yaml", R"(
+- name: EventSystem
+  components: {EventSystem: }
+- name: Canvas
+  components: {Canvas: }
+  children:
+    - name: Other
+      active: false
+      components: {RectTransform: }
+    - name: Page
+      components: {RectTransform: , ModularUIMenu: {menu: Row, menuItemGroup: Row}}
+      children:
+        - name: Row
+          components: {RectTransform: , ContentSizeFitter: }
+          children:
+            - {name: Item, components: {RectTransform: , Image: , Button: , UIButtonCustom: {isText: false}}}
+        - name: Back
+          components:
+            RectTransform: {anchoredPosition: [0, -300]}
+            Text: {font: FontRegular}
+            Button:
+            UIButtonCustom: {isBackButton: true, menuToOpen: /Canvas/Other}
+)"}}));
+    world.RunFrames(4);
+    ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &world.At("Canvas/Page/Row/Item"));
+    Use<Input>().Feed(Key::Escape, true);
+    world.RunFrames();
+    Use<Input>().Feed(Key::Escape, false);
+    world.RunFrames();
+    EXPECT_TRUE(world.At("Canvas/Other").IsActiveSelf());
+    EXPECT_FALSE(world.At("Canvas/Page").IsActiveSelf()) << "the page stays open under the one it opened";
 }
 
 TEST(UIButtonCustom, ANestedButtonAimsTheSelectorAtItsPlaceInThePanel) {

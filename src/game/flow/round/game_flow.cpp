@@ -162,6 +162,8 @@ void GameFlow::HideLoadoutMenu() {
 }
 
 void GameFlow::SelectFirst() {
+    // A player quick enough to have opened another page already keeps what that page selected.
+    if (loadoutMenu && !loadoutMenu->IsActive()) return;
     Object* selected = myEventSystem->CurrentSelected();
     if (!selected || selected != firstSelectedObject.Get()) {
         myEventSystem->ClearSelection();

@@ -79,9 +79,26 @@ void PauseMenu::SetBrainIgnoresTimeScale(bool ignores) {
     if (cameraBrain) cameraBrain->ignoreTimeScale = ignores;
 }
 
+bool PauseMenu::PausePageIsUp() const {
+    return !pauseMenuUI || pauseMenuUI->IsActive();
+}
+
+void PauseMenu::OnAfterFrame() {
+    pausePageWasUp = PausePageIsUp();
+}
+
 void PauseMenu::OnFrame() {
     if (IsSet(global->PlayerIsDead) || !IsSet(global->GameCanBePaused)) return;
-    if (player->Pressed("Pause")) IsSet(global->GameIsPaused) ? Resume() : Pause();
+    // A page opened from the pause page, such as the settings, goes back with cancel: resuming from it
+    // would leave it over the running game. So the control resumes from the pause page alone, as the
+    // player saw it before this frame.
+    if (player->Pressed("Pause")) {
+        if (!IsSet(global->GameIsPaused)) {
+            Pause();
+        } else if (pausePageWasUp) {
+            Resume();
+        }
+    }
     if (!IsSet(global->GameIsPaused)) return;
 
     Object* selected = myEventSystem->CurrentSelected();

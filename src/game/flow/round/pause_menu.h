@@ -23,6 +23,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
     void Pause();
@@ -66,7 +67,10 @@ public:
 
 private:
     void OnControllerDisconnected();
+    bool PausePageIsUp() const;
     void SetBrainIgnoresTimeScale(bool ignores);
+
+    bool pausePageWasUp = false;  ///< As the last frame left it.
 };
 
 }  // namespace Tarnwick

@@ -253,12 +253,24 @@ void LoadoutManager::SelectItem(bool unlocked) {
     UIButtonCustom* back = short_ ? menuNotEnoughStardust_backButton_UIButtonCustom.Get()
                                   : menuUnlock_backButton_UIButtonCustom.Get();
     if (back) {
-        back->buttonToSelect = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+        Object* selected = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+        // Asked again while its question is up (two fingers on one item), it keeps the item to go back to
+        // rather than a control of the question itself.
+        const Object* question = short_ ? menuNotEnoughStardust.Get() : menuUnlock.Get();
+        bool inQuestion = false;
+        for (const Object* at = selected; at && question; at = at->Parent()) inQuestion |= at == question;
+        if (!inQuestion) back->buttonToSelect = selected;
         back->menuToOpen = currentMenu;
     }
+    // The question takes the selection at once, not when its page gets round to it a frame later: a cancel
+    // in between would otherwise go to the item page behind it.
+    const auto takeSelection = [&] {
+        if (back && eventSystem && back->Owner().IsActive()) eventSystem->SetSelected(&back->Owner());
+    };
     const std::string price = std::to_string(selectedItemCost);
     if (short_) {
         if (menuNotEnoughStardust) menuNotEnoughStardust->SetActive(true);
+        takeSelection();
         Show(headerNotEnoughStardustText.Get(),
              Replace(Translate("UI.GameLoadoutMenu.SelectAnyMenu.Locked"), "{num}", price));
         Show(remainderNotEnoughStardustText.Get(),
@@ -266,6 +278,7 @@ void LoadoutManager::SelectItem(bool unlocked) {
         return;
     }
     if (menuUnlock) menuUnlock->SetActive(true);
+    takeSelection();
     std::string name = "Item Name";
     if (selectedItemType == 2 && selectedShip) name = selectedShip->shipName;
     if (selectedItemType == 1 && selectedWeapon) name = selectedWeapon->weaponName;

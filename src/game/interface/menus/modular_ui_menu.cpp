@@ -49,10 +49,14 @@ void ModularUIMenu::OnCreate() {
 }
 
 void ModularUIMenu::OnStart() {
+    started = true;
     StartRoutine(SetUp());
 }
 
 void ModularUIMenu::OnEnable() {
+    // A page closed in the frame or two of its set-up, by a quick player, sets itself up when it opens
+    // again; it would otherwise never select anything.
+    if (started && !isSetup) StartRoutine(SetUp(true));
     if (isSetup && !coroutineIsRunning) coroutineStartSumtn = StartRoutine(StartSumtn());
 }
 
@@ -79,10 +83,17 @@ void ModularUIMenu::SetFitters(bool enabled) {
 
 void ModularUIMenu::SelectFirst() {
     UIButtonCustom* first = First();
-    if (first && eventSystem) eventSystem->SetSelected(&first->Owner());
+    if (!first || !eventSystem) return;
+    // A page that a quick player opened over this one in the frame or two since, such as the shop's
+    // question, keeps its selection.
+    if (const Object* selected = eventSystem->CurrentSelected(); selected && selected->IsActive()) {
+        const ModularUIMenu* holder = selected->GetInParents<ModularUIMenu>();
+        if (holder && holder != this && holder->Owner().IsActive()) return;
+    }
+    eventSystem->SetSelected(&first->Owner());
 }
 
-Routine ModularUIMenu::SetUp() {
+Routine ModularUIMenu::SetUp(bool reopened) {
     co_await NextFrame();
     Canvas::UpdateAllNow();
     if (menuItemGroup) {
@@ -110,7 +121,7 @@ Routine ModularUIMenu::SetUp() {
     for (const Ref<Object>& subMenu : subMenus) {
         if (subMenu) subMenu->SetActive(false);
     }
-    if (deactivateOnStart) Owner().SetActive(false);
+    if (deactivateOnStart && !reopened) Owner().SetActive(false);
 }
 
 Routine ModularUIMenu::StartSumtn() {

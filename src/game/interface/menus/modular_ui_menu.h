@@ -82,7 +82,10 @@ public:
     Ref<InputPlayerSlot> inputSlot;
 
 private:
-    Routine SetUp();
+    /// Again, when `reopened`, after a set-up that closing the page cut short: it then stays open.
+    Routine SetUp(bool reopened = false);
+
+    bool started = false;  ///< The start hook has run.
     void SetFitters(bool enabled);
     void SelectFirst();
     UIButtonCustom* First() const;

@@ -93,12 +93,13 @@ void UIButtonCustom::OnStart() {
         TheWorld().Instantiate(*globals.front()->touchArea, &Owner());
 }
 
-bool UIButtonCustom::PageIsInFront() const {
+bool UIButtonCustom::PageIsInFront() {
     const EventSystem* events = eventSystem ? eventSystem.Get() : EventSystem::Current();
     const Object* selected = events ? events->CurrentSelected() : nullptr;
-    if (!selected || !modularUIMenu) return true;
+    const ModularUIMenu* page = Page();
+    if (!selected || !page) return true;
     for (const Object* above = selected; above; above = above->Parent()) {
-        if (above == &modularUIMenu->Owner()) return true;
+        if (above == &page->Owner()) return true;
     }
     return false;
 }
@@ -156,13 +157,7 @@ void UIButtonCustom::OnSelect() {
         x += above.anchoredPosition.x;
         y += above.anchoredPosition.y - above.sizeDelta.y;
     }
-    if (!modularUIMenu) {
-        Object* look = parent;
-        for (int level = 0; look && level < 3 && !modularUIMenu; ++level, look = look->Parent()) {
-            modularUIMenu = look->Get<ModularUIMenu>();
-        }
-    }
-    if (modularUIMenu) {
+    if (Page()) {
         selectorCoroutine = StartRoutine(modularUIMenu->setSelectorPosition(x, y));
         if (modularUIMenu->selectorImage) {
             modularUIMenu->selectorImage->SetSprite(useAltSelectorImage
@@ -173,6 +168,14 @@ void UIButtonCustom::OnSelect() {
         Log::Error("There's no modular menu ui");
     }
     PlayAt(SharedSound(&AudioList::UIHover), Owner());
+}
+
+ModularUIMenu* UIButtonCustom::Page() {
+    Object* look = Owner().Parent();
+    for (int level = 0; look && level < 3 && !modularUIMenu; ++level, look = look->Parent()) {
+        modularUIMenu = look->Get<ModularUIMenu>();
+    }
+    return modularUIMenu.Get();
 }
 
 void UIButtonCustom::OnDeselect() {
@@ -201,9 +204,14 @@ void UIButtonCustom::ButtonPressed() {
 }
 
 void UIButtonCustom::OnButtonDownOpenMenu() {
+    // The control to come back to is chosen here too: a click's own handler, which would choose it, is
+    // dropped when the page that this closes takes the button with it.
+    if (buttonToSelect) SetButtonToSelect();
     if (menuToOpen) {
         menuToOpen->SetActive(true);
-        if (modularUIMenu) modularUIMenu->Owner().SetActive(false);
+        // A button outside its page's group, such as a back button below a row, finds its page here if it
+        // has not been selected yet.
+        if (ModularUIMenu* page = Page()) page->Owner().SetActive(false);
     } else {
         Log::Error("There is no set menu to open.");
     }

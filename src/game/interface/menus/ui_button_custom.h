@@ -79,7 +79,9 @@ public:
 
 private:
     void PlayConfirmation();
-    bool PageIsInFront() const;
+    bool PageIsInFront();
+    /// The page that set this button up, or else the nearest above it.
+    ModularUIMenu* Page();
 
     Ref<Button> registeredOn;
     Ref<AudioObject> confirmation;  ///< Chosen when the button was enabled.

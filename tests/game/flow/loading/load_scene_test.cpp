@@ -79,6 +79,19 @@ TEST_F(LoadSceneTest, TheLastNameAskedForIsTheOneLoaded) {
     EXPECT_EQ(world.log.Count("Now loading other"), 0);
 }
 
+// A player who keeps pressing still gets there: the curtain closes once, on the first request.
+TEST_F(LoadSceneTest, ChangesAskedForOverAndOverLoadOnceTheCurtainHasClosed) {
+    int frames = 0;
+    while (world.log.Count("Now loading") == 0 && frames < 120) {
+        if (frames % 6 == 0) world.GetAsset<GameAction_LoadScene>("TestToOther").PerformAction();
+        world.RunFrames();
+        ++frames;
+    }
+    EXPECT_LT(frames, 45) << "the close takes 0.6 s";
+    world.RunFrames();
+    EXPECT_EQ(world.SceneName(), "other");
+}
+
 TEST_F(LoadSceneTest, WithoutANameItSavesAndStays) {
     GameDataHandler::Instance().gameData.highscore = 9;
     const Ref<Object> marker = &world.At("Marker");

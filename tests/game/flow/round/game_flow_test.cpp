@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/flow/raise_counter.h"
 #include "game/flow/round/round_scene.h"
 #include "game/flow/round/tutorial_handler.h"
@@ -80,6 +81,17 @@ TEST_F(RoundSequence, TheLoadoutMenuHoldsPlayUntilLaunched) {
     world.RunSeconds(1.05f);
     EXPECT_TRUE(world.At("Canvas/Touch").IsActiveSelf());
     EXPECT_EQ(controls->Count(), 1);
+}
+
+// A player who opens another page before the menu has settled keeps that page's selection.
+TEST_F(RoundSequence, TheMenuTakesTheSelectionOnlyWhileItIsShown) {
+    Open(Veteran());
+    world.At("Canvas/Loadout/Menu").SetActive(false);
+    Object& elsewhere = world.CreateObject("Elsewhere", &world.At("Canvas"));
+    elsewhere.Add<Button>();
+    EventSystem::Current()->SetSelected(&elsewhere);
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), &elsewhere);
 }
 
 TEST_F(RoundSequence, TheLaunchButtonStartsTheRoundToo) {

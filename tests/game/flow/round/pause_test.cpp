@@ -88,6 +88,23 @@ TEST_F(Pausing, ThePauseKeyCountsOnlyWhilePlayCanBePausedAndTheShipLives) {
     EXPECT_TRUE(Flag("GameIsPaused"));
 }
 
+// A page opened from the pause page goes back with the key, and so resuming from it would leave it over
+// the running game.
+TEST_F(Pausing, ThePauseKeyResumesOnlyFromThePausePageItself) {
+    PlayBegins();
+    Press(Key::Escape);
+    world.RunFrames();
+    world.At("Canvas/Pause Page").SetActive(false);  // the settings, say, in its place
+    world.RunFrames();
+    Press(Key::Escape);
+    world.RunFrames();
+    EXPECT_TRUE(Flag("GameIsPaused"));
+    world.At("Canvas/Pause Page").SetActive(true);
+    world.RunFrames();
+    Press(Key::Escape);
+    EXPECT_FALSE(Flag("GameIsPaused"));
+}
+
 TEST_F(Pausing, ALostControllerPausesPlayOnce) {
     Use<Input>().FeedPadRemoved();
     world.RunFrames(2);
