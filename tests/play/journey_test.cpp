@@ -13,8 +13,8 @@
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
-#include "play/autopilot.h"
 #include "game/interface/loadout/loadout_manager.h"
+#include "play/autopilot.h"
 #include "play/play_world.h"
 
 namespace Tarnwick {

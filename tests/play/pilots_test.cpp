@@ -71,6 +71,9 @@ struct PilotRound {
             rock->SetActive(false);
     }
 
+    /// Holds the waves off, so that nothing comes the ship's way.
+    void HoldTheWaves() { game.At("WaveManager").SetActive(false); }
+
     /// The ability button on the gamepad, tapped.
     void PressAbility() {
         game.Pad().East(true);
@@ -164,7 +167,8 @@ TEST(Pilots, GertiesChargeDamagesAndKnocksBackWhatItMeets) {
 
 TEST(Pilots, RoscoesFocusSlowsTheWorldButNotTheShipAndRestoresEverything) {
     PilotRound round(Pilot::Roscoe);
-    round.ClearAsteroids();  // a rock on the way would make the pace at full speed a crawl
+    round.ClearAsteroids();  // a rock on the way would make the pace at full speed a crawl, as would an enemy
+    round.HoldTheWaves();
     const auto& focus = round.game.GetAsset<AbilityFocus>("Focus");
     const auto& gameCamera = round.game.Get<VirtualCamera>("Cameras/Virtual Camera - Game Cam Thursting");
     const auto& thrustCamera = round.game.Get<VirtualCamera>("Cameras/Thrust Camera");
