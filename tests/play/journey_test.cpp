@@ -12,7 +12,11 @@
 namespace Tarnwick {
 namespace {
 
-enum class Device { Keyboard, Pointer, Gamepad };
+enum class Device { Keyboard, Pointer, Gamepad, Touch };
+
+/// The phone's touch controls, and a finger for each, so that several can be held at once.
+const std::string kTouch = "Platform/Phone/Touch Controls/";
+enum Fingers { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger, PauseFinger };
 
 std::string SelectedName() {
     const EventSystem* events = EventSystem::Current();
@@ -21,10 +25,15 @@ std::string SelectedName() {
 }
 
 /// A new player with one device: menus are worked with it alone. In flight the pointer's player has the
-/// keyboard too, as the controls put thrust on Space.
+/// keyboard too, as the controls put thrust on Space. The touch player has only fingers, on a phone.
 class Player {
 public:
     Player(PlayWorld& world, Device device) : game(world), device(device) {}
+
+    /// Holds a finger on one of the touch controls, or lifts it.
+    void Hold(int finger, const std::string& control, bool down) {
+        game.Finger(finger, game.CentreOf(kTouch + control), down);
+    }
 
     void Tap(const std::function<void(bool)>& press) {
         press(true);
@@ -37,14 +46,16 @@ public:
         if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Space, down); });
         if (device == Device::Pointer) game.Click("Title Canvas/Title Screen/Tap Area");
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
+        if (device == Device::Touch) game.Tap("Title Canvas/Title Screen/Tap Area");
     }
 
     /// Picks the control at `path`, whose name is its last part, moving to it along `direction` (down or
     /// right).
     void Choose(const std::string& path, Vec2 direction = {0, -1}) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (device == Device::Pointer) {
-            game.Click(path);
+        if (device == Device::Pointer || device == Device::Touch) {
+            if (device == Device::Pointer) game.Click(path);
+            if (device == Device::Touch) game.Tap(path);
             game.Play(0.2f);
             return;
         }
@@ -74,11 +85,21 @@ public:
         if (device == Device::Pointer)
             game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().RightTrigger(down ? 1 : 0); });
+        if (device == Device::Touch) game.Tap("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
+    }
+
+    /// Steers with the touch stick, from its middle as far as `direction` says; zero lets go of it.
+    void Aim(Vec2 direction) {
+        if (device != Device::Touch) return;
+        const float reach = 80 * static_cast<float>(game.screenSize.y) / 1080;
+        game.Finger(StickFinger, game.CentreOf(kTouch + "Stick") + direction * reach, direction != Vec2{0});
     }
 
     void Thrust(bool down) {
         if (device == Device::Gamepad)
             game.Pad().RightTrigger(down ? 1 : 0);
+        else if (device == Device::Touch)
+            Hold(ThrustFinger, "Thrust", down);
         else
             game.Key(Key::Space, down);
     }
@@ -86,15 +107,19 @@ public:
         if (device == Device::Keyboard) game.Key(Key::J, down);
         if (device == Device::Pointer) game.Mouse(MouseButton::Left, down);
         if (device == Device::Gamepad) game.Pad().West(down);
+        if (device == Device::Touch) Hold(FireFinger, "Fire", down);
     }
     void Ability(bool down) {
         if (device == Device::Keyboard) game.Key(Key::K, down);
         if (device == Device::Pointer) game.Mouse(MouseButton::Right, down);
         if (device == Device::Gamepad) game.Pad().East(down);
+        if (device == Device::Touch) Hold(AbilityFinger, "Ability", down);
     }
     void Pause() {
         if (device == Device::Gamepad)
             Tap([&](bool down) { game.Pad().Start(down); });
+        else if (device == Device::Touch)
+            Tap([&](bool down) { Hold(PauseFinger, "Pause", down); });
         else
             Tap([&](bool down) { game.Key(Key::Escape, down); });
     }
@@ -115,7 +140,11 @@ class Journey : public testing::TestWithParam<Device> {};
 
 // From launch to the end of a round and back, as a new player would go, with one device.
 TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
-    PlayWorld game({.scene = "intro", .seed = 5, .tutorialComplete = false, .launch = false});
+    PlayWorld game({.scene = "intro",
+                    .seed = 5,
+                    .tutorialComplete = false,
+                    .launch = false,
+                    .phone = GetParam() == Device::Touch});
     Player player(game, GetParam());
     if (GetParam() == Device::Gamepad) game.Pad();  // plugged in before the game starts
     GameData& save = GameDataHandler::Instance().gameData;
@@ -190,11 +219,14 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     ASSERT_GE(score.value, price) << "the round earned too little for the double shot";
     const bool died = game.PlayUntil(
         [&] {
+            const float turn = game.Seconds() * 0.7f;
+            player.Aim({std::cos(turn), std::sin(turn)});
             player.Fire(true);
             player.Thrust(game.Seconds() - static_cast<int>(game.Seconds()) < 0.3f);
             return global.PlayerIsDead->value;
         },
         240);
+    player.Aim(Vec2{0});
     player.Fire(false);
     player.Thrust(false);
     ASSERT_TRUE(died);
@@ -240,11 +272,12 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 INSTANTIATE_TEST_SUITE_P(ByDevice, Journey,
-                         testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
+                         testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad, Device::Touch),
                          [](const auto& info) {
                              return std::string(info.param == Device::Keyboard  ? "Keyboard"
                                                 : info.param == Device::Pointer ? "Pointer"
-                                                                                : "Gamepad");
+                                                : info.param == Device::Gamepad ? "Gamepad"
+                                                                                : "Touch");
                          });
 
 }  // namespace

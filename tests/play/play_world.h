@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/input/controls.h"
@@ -67,6 +68,8 @@ public:
         IVec2 size{1280, 720};
         /// Launches from the loadout page, as Space there does, and plays until the round has begun.
         bool launch = true;
+        /// As `--platform android`: the phone's touch controls and texts, with the mouse as a finger.
+        bool phone = false;
     };
 
     explicit PlayWorld(Options options);
@@ -84,6 +87,19 @@ public:
     /// Moves the pointer onto the middle of this interface element, as laid out in the last frame, and
     /// clicks.
     void Click(std::string_view path);
+
+    // The touch screen
+
+    /// Puts a finger down at this point of the picture, in pixels from the bottom left, moves it there if it
+    /// is down already, or lifts it. Several fingers can be down at once, each with its own `id`.
+    void Finger(int id, Vec2 pixels, bool down);
+
+    /// Taps the middle of this interface element, as laid out in the last frame, with a finger of its own.
+    void Tap(std::string_view path);
+
+    /// The middle of an interface element on the screen, in pixels from the bottom left, as laid out in the
+    /// last frame.
+    Vec2 CentreOf(std::string_view path);
 
     /// The gamepad, plugged in on first use.
     VirtualPad& Pad();
@@ -117,6 +133,7 @@ private:
     Options options;
     std::unique_ptr<InputDevices> devices;
     std::unique_ptr<VirtualPad> pad;
+    std::set<int> fingers;
     std::int64_t frames = 0;
 };
 
