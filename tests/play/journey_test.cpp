@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/touch_controls.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/items.h"
 #include "game/framework/records/loadout.h"
@@ -15,7 +16,7 @@ namespace {
 enum class Device { Keyboard, Pointer, Gamepad, Touch };
 
 /// The phone's touch controls, and a finger for each, so that several can be held at once.
-const std::string kTouch = "Platform/Phone/Touch Controls/";
+const std::string kTouch = "Platform/Phone/Touch Controls";
 enum Fingers { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger, PauseFinger };
 
 std::string SelectedName() {
@@ -32,7 +33,7 @@ public:
 
     /// Holds a finger on one of the touch controls, or lifts it.
     void Hold(int finger, const std::string& control, bool down) {
-        game.Finger(finger, game.CentreOf(kTouch + control), down);
+        game.Finger(finger, game.CentreOf(kTouch + "/" + control), down);
     }
 
     void Tap(const std::function<void(bool)>& press) {
@@ -92,7 +93,7 @@ public:
     void Aim(Vec2 direction) {
         if (device != Device::Touch) return;
         const float reach = 80 * static_cast<float>(game.screenSize.y) / 1080;
-        game.Finger(StickFinger, game.CentreOf(kTouch + "Stick") + direction * reach, direction != Vec2{0});
+        game.Finger(StickFinger, game.CentreOf(kTouch + "/Stick") + direction * reach, direction != Vec2{0});
     }
 
     void Thrust(bool down) {
@@ -160,6 +161,11 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     player.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
     ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
 
+    // The phone's controls show in play, not in the menus.
+    if (GetParam() == Device::Touch) {
+        EXPECT_FALSE(Active(game, kTouch)) << "touch controls in the menus";
+    }
+
     // The loadout page, with Launch chosen.
     ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
     game.Play(0.5f);  // the page settles on the last loadout first
@@ -170,6 +176,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Round/Tutorial/Text Box"); }, 5)) << "no tutorial";
     const bool taught = game.PlayUntil(
         [&] {
+            player.Aim({std::cos(game.Seconds()), std::sin(game.Seconds())});
             player.Thrust(true);
             game.Play(0.3f);
             player.Thrust(false);
@@ -182,10 +189,14 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
             return save.tutorialComplete;
         },
         90);
+    player.Aim(Vec2{0});
     ASSERT_TRUE(taught) << "the tutorial did not end";
 
     // Waves come once play begins.
     ASSERT_TRUE(game.PlayUntil([&] { return global.gameHasStarted; }, 10));
+    if (GetParam() == Device::Touch) {
+        EXPECT_TRUE(Active(game, kTouch)) << "no touch controls in play";
+    }
     ASSERT_TRUE(game.PlayUntil([&] { return game.GetAsset<IntVariable>("WaveNumber").value >= 1; }, 10));
 
     // Pause stops the game, offers Resume chosen, and resumes it.
@@ -217,15 +228,23 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
         game.PlayUntil([&] { return score.value >= price || global.PlayerIsDead->value; }, 240);
     }
     ASSERT_GE(score.value, price) << "the round earned too little for the double shot";
+    // Then, on the phone, the stick, thrust and fire are held by three fingers at once.
+    int allThree = 0;
     const bool died = game.PlayUntil(
         [&] {
             const float turn = game.Seconds() * 0.7f;
             player.Aim({std::cos(turn), std::sin(turn)});
             player.Fire(true);
             player.Thrust(game.Seconds() - static_cast<int>(game.Seconds()) < 0.3f);
+            if (GetParam() == Device::Touch && game.Get<TouchStick>(kTouch + "/Stick").Value() != Vec2{0} &&
+                game.Get<TouchButton>(kTouch + "/Thrust").IsHeld() && game.Get<TouchButton>(kTouch + "/Fire").IsHeld())
+                ++allThree;
             return global.PlayerIsDead->value;
         },
         240);
+    if (GetParam() == Device::Touch) {
+        EXPECT_GT(allThree, 0) << "the stick, thrust and fire were never held together";
+    }
     player.Aim(Vec2{0});
     player.Fire(false);
     player.Thrust(false);
