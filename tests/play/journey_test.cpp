@@ -237,7 +237,8 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
             player.Fire(true);
             player.Thrust(game.Seconds() - static_cast<int>(game.Seconds()) < 0.3f);
             if (GetParam() == Device::Touch && game.Get<TouchStick>(kTouch + "/Stick").Value() != Vec2{0} &&
-                game.Get<TouchButton>(kTouch + "/Thrust").IsHeld() && game.Get<TouchButton>(kTouch + "/Fire").IsHeld())
+                game.Get<TouchButton>(kTouch + "/Thrust").IsHeld() &&
+                game.Get<TouchButton>(kTouch + "/Fire").IsHeld())
                 ++allThree;
             return global.PlayerIsDead->value;
         },
