@@ -16,20 +16,22 @@ const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}
                                                           {"Chinese (Simplified)", "ChineseSimplified"},
                                                           {"Chinese (Traditional)", "ChineseTraditional"}};
 
+class TranslatedPages : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
 // Every page, from the press-start screen to the end of a round and the tutorial, in every language: no
 // glyph missing, no term or token left raw, every text in its box and in the picture, none overlapping.
-TEST(TranslatedPages, EveryPageInEveryLanguageIsWholeAndInItsPlace) {
-    for (const auto& [language, button] : kLanguages) {
-        SCOPED_TRACE(language);
-        PlayWorld game({.scene = "title", .drawn = PicturesWanted(), .launch = false});
-        Use<Localisation>().SetLanguage(language);
-        TourEveryPage(game, [&](std::string_view page) {
-            Picture(game, language, page);
-            ExpectReadable(game, page);
-        });
-        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
-    }
+TEST_P(TranslatedPages, EveryPageIsWholeAndInItsPlace) {
+    const char* language = GetParam().first;
+    PlayWorld game({.scene = "title", .drawn = PicturesWanted(), .launch = false});
+    Use<Localisation>().SetLanguage(language);
+    TourEveryPage(game, [&](std::string_view page) {
+        Picture(game, GetParam().second, page);
+        ExpectReadable(game, page);
+    });
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPages, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 /// The pages that a player passes on the way to the language page and back: the main menu, or the pause
 /// page in play; the settings; the language page. Taps lead from each to the next.
@@ -84,7 +86,7 @@ void ExpectTheSame(const std::map<std::string, std::string>& shown,
 
 // Choosing a language on its page puts the page into it by the next frame, and the settings and the menu
 // behind it too, each reading as in a game started in that language; in the title and in play.
-TEST(TranslatedPages, ChoosingALanguageChangesWhatIsOnTheScreenAtOnce) {
+TEST(LanguagePage, ChoosingALanguageChangesWhatIsOnTheScreenAtOnce) {
     const std::pair<const char*, const char*> chosen[] = {kLanguages[2], kLanguages[5], kLanguages[7],
                                                           kLanguages[8], kLanguages[9], kLanguages[0]};
     for (const bool inPlay : {false, true}) {

@@ -81,6 +81,21 @@ std::vector<Text*> TextsShown(World& world) {
     return shown;
 }
 
+/// Where the text's glyphs and icons lie on the screen; its rectangle if it has none.
+Rect InkBounds(Text& text) {
+    const RectTransform& rect = text.Rectangle();
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const TextQuad& quad : text.Laid().Quads(rect.PixelsPerUnit(), kWhite)) {
+        for (const Vec2 corner : {quad.min, quad.max}) {
+            const Vec2 at = rect.ToScreen(rect.GetRect().min + corner);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    if (low.x > high.x) return rect.ScreenBounds();
+    return {low, high - low};
+}
+
 bool Apart(const Rect& a, const Rect& b) {
     return a.Max().x <= b.min.x + 0.5f || b.Max().x <= a.min.x + 0.5f || a.Max().y <= b.min.y + 0.5f ||
            b.Max().y <= a.min.y + 0.5f;
@@ -121,7 +136,7 @@ void ExpectReadable(PlayWorld& game, std::string_view page) {
         }
         // A scrolling roll shows only what its mask lets through.
         if (text->Owner().GetInParents<RectMask>()) continue;
-        const Rect bounds = text->Rectangle().ScreenBounds();
+        const Rect bounds = InkBounds(*text);
         EXPECT_TRUE(bounds.min.x >= -0.5f && bounds.min.y >= -0.5f && bounds.Max().x <= screen.x + 0.5f &&
                     bounds.Max().y <= screen.y + 0.5f)
             << what << " lies outside the picture";
@@ -223,9 +238,16 @@ void TourEveryPage(PlayWorld& game, const std::function<void(std::string_view pa
     save.stardustCollected = 1234;
 
     // Play: the mission banner as it begins, then the HUD with the mission's objectives.
-    ASSERT_TRUE(game.Launch()) << "the round did not begin";
-    game.Play(0.5f);
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            game.TapKey(Key::Space);
+            game.Play(0.25f);
+            return game.At("Interface/Mission Banner").IsActive();
+        },
+        10));
+    game.Play(0.8f);
     look("mission");
+    ASSERT_TRUE(game.Launch()) << "the round did not begin";
     game.Play(6);
     look("hud");
 
