@@ -1,7 +1,6 @@
 #include "play/page_tour.h"
 
 #include <cstdlib>
-#include <regex>
 
 #include "engine/localisation/localised_text.h"
 #include "engine/ui/canvas.h"
@@ -81,6 +80,30 @@ std::vector<Text*> TextsShown(World& world) {
     return shown;
 }
 
+/// A term's key, a mission objective's id, or a `{token}` that nothing filled in.
+bool ShowsRaw(std::string_view text) {
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        const bool startsWord = at == 0 || std::isspace(static_cast<unsigned char>(text[at - 1]));
+        for (const std::string_view prefix : {"UI.", "Items.", "Missions."}) {
+            if (startsWord && rest.starts_with(prefix) && rest.size() > prefix.size() &&
+                std::isalpha(static_cast<unsigned char>(rest[prefix.size()])))
+                return true;
+        }
+        if (rest.size() >= 14 && std::all_of(rest.begin(), rest.begin() + 8, hex) && rest[8] == '-' &&
+            std::all_of(rest.begin() + 9, rest.begin() + 13, hex) && rest[13] == '-')
+            return true;
+        if (rest.front() == '{') {
+            const std::size_t close = rest.find('}');
+            if (close != std::string_view::npos && std::all_of(rest.begin() + 1, rest.begin() + close, word))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Where the text's glyphs and icons lie on the screen; its rectangle if it has none.
 Rect InkBounds(Text& text) {
     const RectTransform& rect = text.Rectangle();
@@ -121,16 +144,13 @@ void ExpectReadable(PlayWorld& game, std::string_view page) {
     SCOPED_TRACE(page);
     Canvas::UpdateAllNow();
     const Vec2 screen(game.screenSize);
-    // A term's key, a mission objective's id, or a token that nothing filled in.
-    static const std::regex kRaw(
-        R"((^|\s)(UI|Items|Missions)\.[A-Za-z]|[0-9a-f]{8}-[0-9a-f]{4}-|\{[A-Za-z0-9_]*\})");
     const std::vector<Text*> shown = TextsShown(game);
     EXPECT_FALSE(shown.empty()) << "no text shows";
     std::vector<std::pair<std::string, Rect>> placed;
     for (Text* text : shown) {
         const std::string what = fmt::format("{} ({})", PathOf(text->Owner()), text->GetText());
         EXPECT_EQ(text->Laid().MissingGlyphs(), 0) << what;
-        EXPECT_FALSE(std::regex_search(text->GetText(), kRaw)) << what << " shows a raw term or token";
+        EXPECT_FALSE(ShowsRaw(text->GetText())) << what << " shows a raw term or token";
         if (text->Owner().Get<LocalisedText>()) {
             EXPECT_FALSE(text->Laid().Overflows()) << what;
         }
