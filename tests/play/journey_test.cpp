@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/items.h"
@@ -154,6 +156,12 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     // The intro gives way to the press-start screen, and that to the main menu with Play chosen.
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Title Canvas/Title Screen"); }, 30));
     game.Play(1);
+    const bool phone = GetParam() == Device::Touch;
+    // A phone has no key or button to name: any tap starts.
+    const auto shows = [&](std::string_view path, std::string_view what) {
+        return game.Get<Text>(path).GetText().find(what) != std::string::npos;
+    };
+    EXPECT_EQ(shows("Title Canvas/Title Screen/Press Start", "<sprite"), !phone);
     player.StartAtTitle();
     ASSERT_TRUE(game.PlayUntil([&] { return !Active(game, "Title Canvas/Title Screen"); }, 2));
     ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
@@ -174,6 +182,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
 
     // The tutorial: each step waits for its control.
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Round/Tutorial/Text Box"); }, 5)) << "no tutorial";
+    EXPECT_EQ(shows("Round/Tutorial/Text Box/Text", "icons_thrust"), phone) << "the phone's own glyph";
     const bool taught = game.PlayUntil(
         [&] {
             player.Aim({std::cos(game.Seconds()), std::sin(game.Seconds())});
@@ -196,6 +205,10 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     ASSERT_TRUE(game.PlayUntil([&] { return global.gameHasStarted; }, 10));
     if (GetParam() == Device::Touch) {
         EXPECT_TRUE(Active(game, kTouch)) << "no touch controls in play";
+        // Larger panels of the HUD, and a lighter picture.
+        EXPECT_FLOAT_EQ(game.At("Interface/HUD/Frame/Objectives").LocalScale().x, 1.2f);
+        EXPECT_FLOAT_EQ(game.At("Interface/HUD/Frame/Energy").LocalScale().x, 1.2f);
+        EXPECT_FALSE(CameraSettings::Of(game.At("Backdrop/Backdrop Camera")).antiAliasing);
     }
     ASSERT_TRUE(game.PlayUntil([&] { return game.GetAsset<IntVariable>("WaveNumber").value >= 1; }, 10));
 
