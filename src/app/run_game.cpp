@@ -15,6 +15,11 @@
 
 namespace Tarnwick {
 
+void ActAsPhone() {
+    Use<Input>().mouseIsFinger = true;
+    GamePlatforms::Instance().currentPlatform = platforms::Android;
+}
+
 bool RunGame(const GameOptions& options) {
     World world(AllTypes(), {ShippedContentFolder()});
     world.random.Seed(static_cast<int>(std::random_device()()));
@@ -29,8 +34,7 @@ bool RunGame(const GameOptions& options) {
 
     world.AddService<Localisation>(Localisation::SystemLocale());
     Use<DeveloperMode>().on = options.developerTools;
-    Use<Input>().mouseIsFinger = options.asPhone;
-    if (options.asPhone) GamePlatforms::Instance().currentPlatform = platforms::Android;
+    if (options.asPhone) ActAsPhone();
 
     Screen& screen = Use<Screen>();
     screen.Open();

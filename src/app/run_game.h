@@ -10,6 +10,10 @@ struct GameOptions {
     bool developerTools = false;
 };
 
+/// What `--platform android` changes, once the assets are loaded: the phone's touch controls and texts, with
+/// the mouse as a finger.
+void ActAsPhone();
+
 /// Opens the window and runs frames until the player leaves. False if the content cannot be used; throws
 /// if the machine cannot show the game.
 bool RunGame(const GameOptions& options);

@@ -1,113 +1,127 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/localisation/localisation.h"
-#include "engine/localisation/localised_text.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "game/framework/save/game_data_handler.h"
-#include "support/page_world.h"
+#include "play/page_tour.h"
 
 namespace Tarnwick {
 namespace {
 
-const std::vector<const char*> kLanguages{"English",
-                                          "French",
-                                          "German",
-                                          "Spanish",
-                                          "Portuguese (Brazil)",
-                                          "Russian",
-                                          "Turkish",
-                                          "Japanese",
-                                          "Chinese (Simplified)",
-                                          "Chinese (Traditional)"};
+/// Each language, with the name of its button on the language page.
+const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"},
+                                                          {"French", "French"},
+                                                          {"German", "German"},
+                                                          {"Spanish", "Spanish"},
+                                                          {"Portuguese (Brazil)", "PortugueseBrazil"},
+                                                          {"Russian", "Russian"},
+                                                          {"Turkish", "Turkish"},
+                                                          {"Japanese", "Japanese"},
+                                                          {"Chinese (Simplified)", "ChineseSimplified"},
+                                                          {"Chinese (Traditional)", "ChineseTraditional"}};
 
-/// A world that has chosen the language before it shows `page` over a plain sky.
-std::unique_ptr<TestWorld> PageIn(const char* language, std::string_view page, IVec2 screen) {
-    std::unique_ptr<TestWorld> world = ScreenWorld(PageScene(page, "", "page"), screen);
+class TranslatedPages : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+// Every page, from the press-start screen to the end of a round and the tutorial, in every language: no
+// glyph missing, no term or token left raw, every text in its box and in the picture, none overlapping.
+TEST_P(TranslatedPages, EveryPageIsWholeAndInItsPlace) {
+    const char* language = GetParam().first;
+    PlayWorld game({.scene = "title", .drawn = PicturesWanted(), .launch = false});
     Use<Localisation>().SetLanguage(language);
-    if (!world->OpenScene("page")) throw std::runtime_error("The page has mistakes; see the log.");
-    return world;
+    TourEveryPage(game, [&](std::string_view page) {
+        Picture(game, GetParam().second, page);
+        ExpectReadable(game, page);
+    });
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPages, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.second); });
 
-/// Every text shows all its characters, a translated one fits its box, and each stays in the picture and
-/// overlaps no other.
-void ExpectReadable(TestWorld& world, IVec2 screen) {
-    std::vector<Ref<Text>> texts;
-    world.At("Canvas").CollectInChildren(texts);
-    std::vector<std::pair<std::string, Rect>> shown;
-    for (const Ref<Text>& text : texts) {
-        if (!text->IsLive() || text->GetText().empty()) continue;
-        const std::string what = fmt::format("{} ({})", text->Owner().name, text->GetText());
-        EXPECT_EQ(text->Laid().MissingGlyphs(), 0) << what;
-        if (text->Owner().Get<LocalisedText>()) {
-            EXPECT_FALSE(text->Laid().Overflows()) << what;
+/// The pages that a player passes on the way to the language page and back: the main menu, or the pause
+/// page in play; the settings; the language page. Taps lead from each to the next.
+struct Way {
+    explicit Way(bool inPlay) : inPlay(inPlay), canvas(inPlay ? "Interface/" : "Menu Canvas/") {}
+
+    /// From the main menu or from play to the language page.
+    void ToLanguagePage(PlayWorld& game, bool fromMenu = false) const {
+        if (!fromMenu && inPlay) {
+            game.TapKey(Key::Escape);
+            game.Play(0.5f);
         }
-        const Rect bounds = text->Rectangle().ScreenBounds();
-        EXPECT_TRUE(bounds.min.x >= -0.5f && bounds.min.y >= -0.5f && bounds.Max().x <= screen.x + 0.5f &&
-                    bounds.Max().y <= screen.y + 0.5f)
-            << what;
-        for (const auto& [name, other] : shown) {
-            const bool apart = bounds.Max().x <= other.min.x + 0.5f || other.Max().x <= bounds.min.x + 0.5f ||
-                               bounds.Max().y <= other.min.y + 0.5f || other.Max().y <= bounds.min.y + 0.5f;
-            EXPECT_TRUE(apart) << what << " overlaps " << name;
+        game.Play(1);
+        game.Tap(inPlay ? "Interface/Pause/Holder/Panel/Settings"
+                        : "Menu Canvas/Main Menu/Holder/Panel/Settings");
+        game.Play(0.5f);
+        game.Tap(canvas + "Settings/Menu/Holder/Panel/Language");
+        game.Play(0.5f);
+    }
+
+    void Back(PlayWorld& game, std::string_view page) const {
+        game.Tap(fmt::format("{}Settings/{}/Holder/Panel/Back", canvas, page));
+        game.Play(0.5f);
+    }
+
+    /// What the language page, the settings and the menu show, from the language page back to the menu.
+    std::vector<std::map<std::string, std::string>> BackToTheMenu(PlayWorld& game) const {
+        std::vector<std::map<std::string, std::string>> shown{TextsOnScreen(game)};
+        Back(game, "Language");
+        shown.push_back(TextsOnScreen(game));
+        Back(game, "Menu");
+        shown.push_back(TextsOnScreen(game));
+        return shown;
+    }
+
+    bool inPlay;
+    std::string canvas;
+};
+
+void ExpectTheSame(const std::map<std::string, std::string>& shown,
+                   const std::map<std::string, std::string>& expected) {
+    EXPECT_FALSE(expected.empty());
+    for (const auto& [path, text] : expected) {
+        const auto found = shown.find(path);
+        if (found == shown.end()) {
+            ADD_FAILURE() << path << " is not on the screen";
+        } else {
+            EXPECT_EQ(found->second, text) << path;
         }
-        shown.emplace_back(what, bounds);
     }
 }
 
-/// Draws the page when pictures are wanted, and names the picture after the language and the page.
-void Show(TestWorld& world, std::string_view language, std::string_view page) {
-    const char* folder = std::getenv("TARNWICK_TEST_PICTURES");
-    if (!folder) return world.RunFrames();
-    static_cast<DrawnWorld&>(world).Draw();
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (int number = 1; number < 100; ++number) {
-        const std::filesystem::path drawn = fmt::format("{}/{}_{}.png", folder, test, number);
-        if (std::filesystem::exists(drawn))
-            std::filesystem::rename(drawn, fmt::format("{}/{}_{}_{}.png", folder, test, language, page));
+// Choosing a language on its page puts the page into it by the next frame, and the settings and the menu
+// behind it too, each reading as in a game started in that language; in the title and in play.
+TEST(LanguagePage, ChoosingALanguageChangesWhatIsOnTheScreenAtOnce) {
+    const std::pair<const char*, const char*> chosen[] = {kLanguages[2], kLanguages[5], kLanguages[7],
+                                                          kLanguages[8], kLanguages[9], kLanguages[0]};
+    for (const bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay ? "in play" : "in the title");
+        const Way way(inPlay);
+        const PlayWorld::Options options{.scene = inPlay ? "game" : "title", .seed = 3, .launch = inPlay};
+
+        std::map<std::string, std::vector<std::map<std::string, std::string>>> expected;
+        for (const auto& [language, button] : chosen) {
+            PlayWorld game(options);
+            Use<Localisation>().SetLanguage(language);
+            ASSERT_TRUE(game.OpenScene(options.scene));
+            if (inPlay) {
+                ASSERT_TRUE(game.Launch());
+            }
+            way.ToLanguagePage(game);
+            expected[language] = way.BackToTheMenu(game);
+        }
+
+        PlayWorld game(options);
+        way.ToLanguagePage(game);
+        for (const auto& [language, button] : chosen) {
+            SCOPED_TRACE(language);
+            const std::map<std::string, std::string> before = TextsOnScreen(game);
+            game.Tap(way.canvas + "Settings/Language/Holder/Panel/" + button);  // chosen as the finger lifts
+            game.Frame();
+            EXPECT_NE(TextsOnScreen(game), before);
+            const auto shown = way.BackToTheMenu(game);
+            for (std::size_t page = 0; page < shown.size(); ++page)
+                ExpectTheSame(shown[page], expected[language][page]);
+            way.ToLanguagePage(game, true);
+        }
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
     }
 }
 
 }  // namespace
-
-TEST(TranslatedPages, EveryLanguageFitsTheMenusSettingsAndLoadout) {
-    constexpr IVec2 kScreen{1280, 720};
-    for (const char* language : kLanguages) {
-        SCOPED_TRACE(language);
-        {
-            auto world = PageIn(language, "ui/main_menu", kScreen);
-            world->RunSeconds(0.5f);
-            Show(*world, language, "main_menu");
-            ExpectReadable(*world, kScreen);
-        }
-        {
-            auto world = PageIn(language, "ui/settings/settings", kScreen);
-            for (const char* page : {"Menu", "Graphics", "Audio", "Language", "HUD", "Controls", "Reset"}) {
-                SCOPED_TRACE(page);
-                for (Object* child : world->At("Canvas/Page").Children())
-                    child->SetActive(child->name == page);
-                world->RunSeconds(0.5f);
-                world->screenSize = kScreen;
-                Show(*world, language, page);
-                ExpectReadable(*world, kScreen);
-            }
-        }
-        {
-            auto world = PageIn(language, "ui/loadout/loadout", kScreen);
-            GameDataHandler::Instance().gameData.stardustCollected = 2000;
-            world->RunSeconds(0.5f);
-            Show(*world, language, "loadout");
-            ExpectReadable(*world, kScreen);
-        }
-        for (const char* page : {"ui/pause", "ui/end_of_round"}) {
-            SCOPED_TRACE(page);
-            auto world = PageIn(language, page, kScreen);
-            world->RunSeconds(0.5f);
-            Show(*world, language, std::string_view(page).substr(3));
-            ExpectReadable(*world, kScreen);
-        }
-    }
-}
-
 }  // namespace Tarnwick

@@ -1,5 +1,7 @@
 #include "play/autopilot.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace Tarnwick {
 namespace {
 
@@ -11,16 +13,29 @@ Vec3 Flat(Vec3 vector) {
     return {vector.x, vector.y, 0};
 }
 
+// The fingers on the phone's touch controls.
+enum Finger { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger };
+
 }  // namespace
 
-Autopilot::Autopilot(PlayWorld& playing) : game(playing) {
-    game.Pad();
+Autopilot::Autopilot(PlayWorld& playing, bool onTouchScreen) : game(playing), fingers(onTouchScreen) {
+    if (!fingers) game.Pad();
     game.pilot = [this](PlayWorld&) { Fly(); };
 }
 
 Autopilot::~Autopilot() {
     game.pilot = nullptr;
-    game.Pad().Release();
+    if (!fingers) {
+        game.Pad().Release();
+        return;
+    }
+    for (const int finger : {StickFinger, ThrustFinger, FireFinger, AbilityFinger})
+        game.Finger(finger, {}, false);
+}
+
+void Autopilot::Touch(int finger, std::string_view control, bool down, Vec2 offset) {
+    game.Finger(finger, game.CentreOf(fmt::format("Platform/Phone/Touch Controls/{}", control)) + offset,
+                down);
 }
 
 Vec3 Autopilot::Escape() {
@@ -79,13 +94,24 @@ Vec3 Autopilot::AimAt(const Sighting& target) const {
 }
 
 void Autopilot::Steer(Vec3 direction, bool thrust, bool fire) {
-    VirtualPad& pad = game.Pad();
-    pad.Stick(Vec2{direction.x, direction.y});
-    pad.RightTrigger(thrust ? 1 : 0);
-    pad.West(fire);
     // The ability, a tap, when a hit is about to land.
     const bool ability = !abilityHeld && impact < abilityWithin;
-    pad.East(ability);
+    const Vec2 stick{direction.x, direction.y};
+    if (fingers) {
+        // Nearly to the stick's rim, which is 100 units out.
+        const float reach =
+            90 * RectTransform::Of(game.At("Platform/Phone/Touch Controls/Stick")).PixelsPerUnit();
+        Touch(StickFinger, "Stick", stick != Vec2{0}, stick * reach);
+        Touch(ThrustFinger, "Thrust", thrust);
+        Touch(FireFinger, "Fire", fire);
+        Touch(AbilityFinger, "Ability", ability);
+    } else {
+        VirtualPad& pad = game.Pad();
+        pad.Stick(stick);
+        pad.RightTrigger(thrust ? 1 : 0);
+        pad.West(fire);
+        pad.East(ability);
+    }
     abilityHeld = ability;
     abilities += ability;
     framesThrusting += thrust;

@@ -5,16 +5,16 @@
 
 namespace Tarnwick {
 
-/// Plays steadily, with the gamepad alone: dodges what would hit the ship, turns on the
-/// nearest enemy and fires in bursts that leave energy to spare, and sweeps up stardust when nothing
-/// threatens. It knows only what `Sight` shows.
+/// Plays steadily, with the gamepad alone (or the touch controls alone): dodges what would hit the ship,
+/// turns on the nearest enemy and fires in bursts that leave energy to spare, and sweeps up stardust when
+/// nothing threatens. It knows only what `Sight` shows.
 ///
 ///     Autopilot autopilot(game);
 ///     game.Play(60);
 class Autopilot {
 public:
-    /// Takes over the game's pilot and its gamepad.
-    explicit Autopilot(PlayWorld& game);
+    /// Takes over the game's pilot and its gamepad, or with `fingers` the phone's touch controls.
+    explicit Autopilot(PlayWorld& game, bool fingers = false);
     ~Autopilot();
 
     Autopilot(const Autopilot&) = delete;
@@ -49,7 +49,11 @@ private:
     Vec3 AimAt(const Sighting& target) const;
     void Steer(Vec3 direction, bool thrust, bool fire);
 
+    /// Holds a finger on a touch control, at an offset in pixels from its middle, or lifts it.
+    void Touch(int finger, std::string_view control, bool down, Vec2 offset = Vec2{0});
+
     PlayWorld& game;
+    bool fingers;
     Sight sight;
     bool bursting = false;
     bool dodging = false;

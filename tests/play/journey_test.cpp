@@ -2,10 +2,13 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/combat/abilities/ability_focus.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/items.h"
@@ -20,7 +23,11 @@
 namespace Tarnwick {
 namespace {
 
-enum class Device { Keyboard, Pointer, Gamepad };
+enum class Device { Keyboard, Pointer, Gamepad, Touch };
+
+/// The phone's touch controls, and a finger for each, so that several can be held at once.
+const std::string kTouch = "Platform/Phone/Touch Controls";
+enum Fingers { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger, PauseFinger };
 
 std::string SelectedName() {
     const EventSystem* events = EventSystem::Current();
@@ -29,10 +36,15 @@ std::string SelectedName() {
 }
 
 /// A new player with one device: menus are worked with it alone. In flight the pointer's player has the
-/// keyboard too, as the controls put thrust on Space.
+/// keyboard too, as the controls put thrust on Space. The touch player has only fingers, on a phone.
 class Player {
 public:
     Player(PlayWorld& world, Device device) : game(world), device(device) {}
+
+    /// Holds a finger on one of the touch controls, or lifts it.
+    void Hold(int finger, const std::string& control, bool down) {
+        game.Finger(finger, game.CentreOf(kTouch + "/" + control), down);
+    }
 
     void Tap(const std::function<void(bool)>& press) {
         press(true);
@@ -45,14 +57,16 @@ public:
         if (device == Device::Keyboard) Tap([&](bool down) { game.Key(Key::Space, down); });
         if (device == Device::Pointer) game.Click("Title Canvas/Title Screen/Tap Area");
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().South(down); });
+        if (device == Device::Touch) game.Tap("Title Canvas/Title Screen/Tap Area");
     }
 
     /// Picks the control at `path`, whose name is its last part, moving to it along `direction` (down or
     /// right).
     void Choose(const std::string& path, Vec2 direction = {0, -1}) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (device == Device::Pointer) {
-            game.Click(path);
+        if (device == Device::Pointer || device == Device::Touch) {
+            if (device == Device::Pointer) game.Click(path);
+            if (device == Device::Touch) game.Tap(path);
             game.Play(0.2f);
             return;
         }
@@ -82,11 +96,21 @@ public:
         if (device == Device::Pointer)
             game.Click("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
         if (device == Device::Gamepad) Tap([&](bool down) { game.Pad().RightTrigger(down ? 1 : 0); });
+        if (device == Device::Touch) game.Tap("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Launch");
+    }
+
+    /// Steers with the touch stick, from its middle as far as `direction` says; zero lets go of it.
+    void Aim(Vec2 direction) {
+        if (device != Device::Touch) return;
+        const float reach = 80 * static_cast<float>(game.screenSize.y) / 1080;
+        game.Finger(StickFinger, game.CentreOf(kTouch + "/Stick") + direction * reach, direction != Vec2{0});
     }
 
     void Thrust(bool down) {
         if (device == Device::Gamepad)
             game.Pad().RightTrigger(down ? 1 : 0);
+        else if (device == Device::Touch)
+            Hold(ThrustFinger, "Thrust", down);
         else
             game.Key(Key::Space, down);
     }
@@ -94,15 +118,19 @@ public:
         if (device == Device::Keyboard) game.Key(Key::J, down);
         if (device == Device::Pointer) game.Mouse(MouseButton::Left, down);
         if (device == Device::Gamepad) game.Pad().West(down);
+        if (device == Device::Touch) Hold(FireFinger, "Fire", down);
     }
     void Ability(bool down) {
         if (device == Device::Keyboard) game.Key(Key::K, down);
         if (device == Device::Pointer) game.Mouse(MouseButton::Right, down);
         if (device == Device::Gamepad) game.Pad().East(down);
+        if (device == Device::Touch) Hold(AbilityFinger, "Ability", down);
     }
     void Pause() {
         if (device == Device::Gamepad)
             Tap([&](bool down) { game.Pad().Start(down); });
+        else if (device == Device::Touch)
+            Tap([&](bool down) { Hold(PauseFinger, "Pause", down); });
         else
             Tap([&](bool down) { game.Key(Key::Escape, down); });
     }
@@ -123,7 +151,11 @@ class Journey : public testing::TestWithParam<Device> {};
 
 // From launch to the end of a round and back, as a new player would go, with one device.
 TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
-    PlayWorld game({.scene = "intro", .seed = 5, .tutorialComplete = false, .launch = false});
+    PlayWorld game({.scene = "intro",
+                    .seed = 5,
+                    .tutorialComplete = false,
+                    .launch = false,
+                    .phone = GetParam() == Device::Touch});
     Player player(game, GetParam());
     if (GetParam() == Device::Gamepad) game.Pad();  // plugged in before the game starts
     GameData& save = GameDataHandler::Instance().gameData;
@@ -132,12 +164,23 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     // The intro gives way to the press-start screen, and that to the main menu with Play chosen.
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Title Canvas/Title Screen"); }, 30));
     game.Play(1);
+    const bool phone = GetParam() == Device::Touch;
+    // A phone has no key or button to name: any tap starts.
+    const auto shows = [&](std::string_view path, std::string_view what) {
+        return game.Get<Text>(path).GetText().find(what) != std::string::npos;
+    };
+    EXPECT_EQ(shows("Title Canvas/Title Screen/Press Start", "<sprite"), !phone);
     player.StartAtTitle();
     ASSERT_TRUE(game.PlayUntil([&] { return !Active(game, "Title Canvas/Title Screen"); }, 2));
     ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
     game.Play(1);
     player.Choose("Menu Canvas/Main Menu/Holder/Panel/Play");
     ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+
+    // The phone's controls show in play, not in the menus.
+    if (GetParam() == Device::Touch) {
+        EXPECT_FALSE(Active(game, kTouch)) << "touch controls in the menus";
+    }
 
     // The loadout page, with Launch chosen.
     ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Launch"; }, 5));
@@ -147,8 +190,10 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
 
     // The tutorial: each step waits for its control.
     ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Round/Tutorial/Text Box"); }, 5)) << "no tutorial";
+    EXPECT_EQ(shows("Round/Tutorial/Text Box/Text", "icons_thrust"), phone) << "the phone's own glyph";
     const bool taught = game.PlayUntil(
         [&] {
+            player.Aim({std::cos(game.Seconds()), std::sin(game.Seconds())});
             player.Thrust(true);
             game.Play(0.3f);
             player.Thrust(false);
@@ -161,10 +206,18 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
             return save.tutorialComplete;
         },
         90);
+    player.Aim(Vec2{0});
     ASSERT_TRUE(taught) << "the tutorial did not end";
 
     // Waves come once play begins.
     ASSERT_TRUE(game.PlayUntil([&] { return global.gameHasStarted; }, 10));
+    if (GetParam() == Device::Touch) {
+        EXPECT_TRUE(Active(game, kTouch)) << "no touch controls in play";
+        // Larger panels of the HUD, and a lighter picture.
+        EXPECT_FLOAT_EQ(game.At("Interface/HUD/Frame/Objectives").LocalScale().x, 1.2f);
+        EXPECT_FLOAT_EQ(game.At("Interface/HUD/Frame/Energy").LocalScale().x, 1.2f);
+        EXPECT_FALSE(CameraSettings::Of(game.At("Backdrop/Backdrop Camera")).antiAliasing);
+    }
     ASSERT_TRUE(game.PlayUntil([&] { return game.GetAsset<IntVariable>("WaveNumber").value >= 1; }, 10));
 
     // Pause stops the game, offers Resume chosen, and resumes it.
@@ -192,17 +245,29 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_EQ(price, cheapest) << "a cheaper item would cost the journey less play";
     const auto& score = game.GetAsset<IntVariable>("Score");
     {
-        Autopilot autopilot(game);
+        Autopilot autopilot(game, GetParam() == Device::Touch);
         game.PlayUntil([&] { return score.value >= price || global.PlayerIsDead->value; }, 240);
     }
     ASSERT_GE(score.value, price) << "the round earned too little for the double shot";
+    // Then, on the phone, the stick, thrust and fire are held by three fingers at once.
+    int allThree = 0;
     const bool died = game.PlayUntil(
         [&] {
+            const float turn = game.Seconds() * 0.7f;
+            player.Aim({std::cos(turn), std::sin(turn)});
             player.Fire(true);
             player.Thrust(game.Seconds() - static_cast<int>(game.Seconds()) < 0.3f);
+            if (GetParam() == Device::Touch && game.Get<TouchStick>(kTouch + "/Stick").Value() != Vec2{0} &&
+                game.Get<TouchButton>(kTouch + "/Thrust").IsHeld() &&
+                game.Get<TouchButton>(kTouch + "/Fire").IsHeld())
+                ++allThree;
             return global.PlayerIsDead->value;
         },
         240);
+    if (GetParam() == Device::Touch) {
+        EXPECT_GT(allThree, 0) << "the stick, thrust and fire were never held together";
+    }
+    player.Aim(Vec2{0});
     player.Fire(false);
     player.Thrust(false);
     ASSERT_TRUE(died);
@@ -248,11 +313,12 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 INSTANTIATE_TEST_SUITE_P(ByDevice, Journey,
-                         testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad),
+                         testing::Values(Device::Keyboard, Device::Pointer, Device::Gamepad, Device::Touch),
                          [](const auto& info) {
                              return std::string(info.param == Device::Keyboard  ? "Keyboard"
                                                 : info.param == Device::Pointer ? "Pointer"
-                                                                                : "Gamepad");
+                                                : info.param == Device::Gamepad ? "Gamepad"
+                                                                                : "Touch");
                          });
 
 }  // namespace

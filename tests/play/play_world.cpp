@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/run_game.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kAxes = SDL_CONTROLLER_AXIS_MAX;
 constexpr int kButtons = SDL_CONTROLLER_BUTTON_MAX;
+/// The touch screen that the fingers are on.
+constexpr SDL_TouchID kTouchScreen = 1;
+/// The finger that taps, which the others leave free.
+constexpr int kTapFinger = 10;
 
 Sint16 ToAxis(float value) {
     return static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * SDL_JOYSTICK_AXIS_MAX);
@@ -110,6 +115,7 @@ PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std:
     }
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
     devices = std::make_unique<InputDevices>(Use<Input>());
+    if (options.phone) ActAsPhone();
     if (!OpenScene(options.scene)) throw std::runtime_error("The scene has mistakes; see the log.");
     GameDataHandler::Instance().gameData.tutorialComplete = options.tutorialComplete;
 
@@ -131,7 +137,6 @@ bool PlayWorld::Launch(float seconds) {
 PlayWorld::~PlayWorld() {
     pad.reset();
     devices.reset();
-    if (videoForTouch) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -175,7 +180,7 @@ void PlayWorld::PointAt(Vec2 pixel) {
 }
 
 void PlayWorld::Click(std::string_view path) {
-    PointAt(RectTransform::Of(At(path)).ScreenBounds().Centre());
+    PointAt(CentreOf(path));
     Frame();
     Mouse(MouseButton::Left, true);
     Frame();
@@ -183,20 +188,20 @@ void PlayWorld::Click(std::string_view path) {
     Frame();
 }
 
-void PlayWorld::Touch(int finger, Vec2 pixel, bool down) {
-    // SDL looks a finger's device up through the video layer, which a world without a window lacks.
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        videoForTouch = true;
-    }
-    const bool known = std::exchange(fingers[finger], down);
+void PlayWorld::Finger(int id, Vec2 pixels, bool down) {
+    const bool wasDown = fingers.contains(id);
+    if (!down && !wasDown) return;
+    if (down)
+        fingers.insert(id);
+    else
+        fingers.erase(id);
+    // As the window reports them: from 0 to 1 across the picture, from the top left.
     SDL_Event event{};
-    event.type = !down ? SDL_FINGERUP : known ? SDL_FINGERMOTION : SDL_FINGERDOWN;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = pixel.x / static_cast<float>(screenSize.x);
-    event.tfinger.y = 1 - pixel.y / static_cast<float>(screenSize.y);
+    event.type = !down ? SDL_FINGERUP : wasDown ? SDL_FINGERMOTION : SDL_FINGERDOWN;
+    event.tfinger.touchId = kTouchScreen;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = pixels.x / static_cast<float>(screenSize.x);
+    event.tfinger.y = 1 - pixels.y / static_cast<float>(screenSize.y);
     event.tfinger.pressure = down ? 1 : 0;
     Push(event);
 }
@@ -206,6 +211,18 @@ void PlayWorld::Focus(bool gained) {
     event.type = SDL_WINDOWEVENT;
     event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     Push(event);
+}
+
+Vec2 PlayWorld::CentreOf(std::string_view path) {
+    return RectTransform::Of(At(path)).ScreenBounds().Centre();
+}
+
+void PlayWorld::Tap(std::string_view path) {
+    const Vec2 centre = CentreOf(path);
+    Finger(kTapFinger, centre, true);
+    Frame();
+    Finger(kTapFinger, centre, false);
+    Frame();
 }
 
 VirtualPad& PlayWorld::Pad() {

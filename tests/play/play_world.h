@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/input/controls.h"
@@ -68,6 +69,8 @@ public:
         IVec2 size{1280, 720};
         /// Launches from the loadout page, as Space there does, and plays until the round has begun.
         bool launch = true;
+        /// As `--platform android`: the phone's touch controls and texts, with the mouse as a finger.
+        bool phone = false;
     };
 
     explicit PlayWorld(Options options);
@@ -91,8 +94,16 @@ public:
 
     // The touch screen
 
-    /// Puts a finger down on this pixel, moves it there, or lifts it there.
-    void Touch(int finger, Vec2 pixel, bool down);
+    /// Puts a finger down at this point of the picture, in pixels from the bottom left, moves it there if it
+    /// is down already, or lifts it. Several fingers can be down at once, each with its own `id`.
+    void Finger(int id, Vec2 pixels, bool down);
+
+    /// Taps the middle of this interface element, as laid out in the last frame, with a finger of its own.
+    void Tap(std::string_view path);
+
+    /// The middle of an interface element on the screen, in pixels from the bottom left, as laid out in the
+    /// last frame.
+    Vec2 CentreOf(std::string_view path);
 
     /// The window gains or loses the focus.
     void Focus(bool gained);
@@ -129,8 +140,7 @@ private:
     Options options;
     std::unique_ptr<InputDevices> devices;
     std::unique_ptr<VirtualPad> pad;
-    std::map<int, bool> fingers;  ///< Which are down.
-    bool videoForTouch = false;
+    std::set<int> fingers;
     std::int64_t frames = 0;
 };
 

@@ -383,9 +383,9 @@ private:
                 return;
             case Device::Touch: {
                 const Vec2 at = CentreOf(control);
-                game->Touch(0, at, true);
+                game->Finger(0, at, true);
                 Wait(Roll(3));  // a tap shorter than a frame counts too
-                game->Touch(0, at, false);
+                game->Finger(0, at, false);
                 Wait(2);
                 return;
             }
@@ -469,8 +469,8 @@ private:
             }
             if (device == Device::Touch) {
                 const Vec2 at{Uniform(0, 1280), Uniform(0, 720)};
-                game->Touch(1, at, true);
-                game->Touch(1, at, false);
+                game->Finger(1, at, true);
+                game->Finger(1, at, false);
             }
         } else if (page == "game: Round") {
             if (!global.GameCanBePaused->value || global.PlayerIsDead->value) return;
@@ -562,22 +562,22 @@ private:
         } else if (kind == 5) {  // a finger taps or drags anywhere
             Vec2 at{Uniform(0, 1280), Uniform(0, 720)};
             Note("a finger somewhere");
-            game->Touch(2, at, true);
+            game->Finger(2, at, true);
             for (int step = Roll(8); step > 0; --step) {
                 Wait(1);
                 at += Vec2{Uniform(-40, 40), Uniform(-40, 40)};
-                game->Touch(2, at, true);
+                game->Finger(2, at, true);
             }
-            game->Touch(2, at, false);
+            game->Finger(2, at, false);
         } else if (kind == 6) {  // two fingers at once
             Note("two fingers");
             const Vec2 one{Uniform(0, 1280), Uniform(0, 720)};
             const Vec2 two{Uniform(0, 1280), Uniform(0, 720)};
-            game->Touch(3, one, true);
-            game->Touch(4, two, true);
+            game->Finger(3, one, true);
+            game->Finger(4, two, true);
             Wait(Roll(10));
-            game->Touch(3, one, false);
-            game->Touch(4, two, false);
+            game->Finger(3, one, false);
+            game->Finger(4, two, false);
         } else if (kind == 7) {  // a step of the selection
             Note("arrows");
             Step(Chance(0.5f) ? Device::Keyboard : Device::Gamepad,

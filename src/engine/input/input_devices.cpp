@@ -134,8 +134,11 @@ void InputDevices::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            // A laptop's touch pad reports fingers too, but they are not on the picture.
-            if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
+            // A laptop's touch pad reports fingers too, but they are not on the picture. Without video SDL
+            // knows no touch device, and asking it about one would fail.
+            if (SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
+                SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+                break;
             input.FeedTouch(static_cast<int>(event.tfinger.fingerId),
                             Vec2(event.tfinger.x, 1 - event.tfinger.y) * Vec2(TheWorld().screenSize),
                             event.type != SDL_FINGERUP);
