@@ -118,8 +118,6 @@ private:
     void ApplyCamera(float distance, float lookahead, float smoothing, float dampingValue, Vec3 offset);
     /// Puts everything that focus touches back to the designer's values.
     void Restore();
-
-    int easingsRunning = 0;
 };
 
 /// Fades an afterimage from one colour to another.
