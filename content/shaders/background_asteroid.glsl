@@ -8,7 +8,7 @@ uniform float Lerp_Value;
 uniform vec4 _Tint;          // = 0.5 0.5 0.6 0.3
 uniform vec4 _RimColor;      // = 1 1 1 0.3
 uniform vec4 _SunDirection;  // = 0.6 -0.35 0.7 0
-uniform vec4 _Depth;         // = 40 160 0.55 0.6
+uniform vec4 _Depth;         // = 10 110 0.7 0.65
 
 void main() {
     // _Tint is the theme's colour of rock, and its alpha says how far it takes over from the sky; _Depth: distances of no and of most fading, the darkest

@@ -18,6 +18,7 @@ void main() {
     float turned = 1.0 - clamp(dot(normalize(facet + 0.7 * normalize(vNormal + facet * 1e-4)), eye), 0.0, 1.0);
     float rim = smoothstep(0.3, 0.9, turned) * _RimStrength;
     color = mix(color, _FresnelColor.rgb, max(rim, vColor.g));
-    color = mix(color, _FlashColor.rgb * (0.9 + 0.1 * lit), _FlashBool);
+    // A hit lights the body up but keeps its facets, so that its shape still reads.
+    color = mix(color, _FlashColor.rgb * (0.8 + 0.2 * lit), 0.85 * _FlashBool);
     fragColor = Premultiplied(vec4(Fogged(color), _BaseColor.a));
 }

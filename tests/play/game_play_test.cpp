@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "engine/camera/virtual_camera.h"
 #include "game/combat/bullets/base_bullet.h"
 #include "game/combat/damage/death.h"
 #include "game/enemies/behaviour/enemy_controller.h"
@@ -8,11 +9,34 @@
 #include "game/framework/global_game_variables.h"
 #include "game/framework/object_details.h"
 #include "game/framework/records/enemies.h"
+#include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
 #include "play/autopilot.h"
 
 namespace Tarnwick {
 namespace {
+
+/// Counts asteroids and enemies that moved more than a few units in one frame while in view. They wrap
+/// round the stage out of view. (Shots and stardust are reused from their pools wherever they are, so they
+/// may well move on in one frame.)
+class JumpsInView {
+public:
+    void Note(const Sight& sight) {
+        std::map<const Object*, Vec3> inView;
+        for (const Sighting& thing : sight.things) {
+            if ((thing.what != Seen::Asteroid && thing.what != Seen::Enemy) || !thing.object) continue;
+            inView[thing.object] = thing.position;
+            const auto before = lastInView.find(thing.object);
+            if (before != lastInView.end() && glm::length(thing.position - before->second) > 5) ++count;
+        }
+        lastInView = std::move(inView);
+    }
+
+    int count = 0;
+
+private:
+    std::map<const Object*, Vec3> lastInView;
+};
 
 /// Notes, frame by frame, what the round brought: each kind of enemy seen, attacking and destroyed, the
 /// waves, the score, and whether the live difficulty total matched the enemies in play.
@@ -25,16 +49,7 @@ public:
     };
 
     void Note(PlayWorld& game, const Sight& sight) {
-        // Asteroids and enemies wrap round the stage out of view. (Shots and stardust are reused from their
-        // pools wherever they are, so they may well move on in one frame.)
-        std::map<const Object*, Vec3> inView;
-        for (const Sighting& thing : sight.things) {
-            if ((thing.what != Seen::Asteroid && thing.what != Seen::Enemy) || !thing.object) continue;
-            inView[thing.object] = thing.position;
-            const auto before = lastInView.find(thing.object);
-            if (before != lastInView.end() && glm::length(thing.position - before->second) > 5) ++jumpsInView;
-        }
-        lastInView = std::move(inView);
+        jumpsInView.Note(sight);
 
         const GlobalGameVariables& global = GlobalGameVariables::Instance();
         const Vec3 ship = global.PlayerPosition->Value;
@@ -93,7 +108,7 @@ public:
     std::map<std::string, Kind> kinds;
     int difficultyMismatches = 0;  ///< Frames in which the live total was not that of the enemies in play.
     int mostDifficulty = 0;
-    int jumpsInView = 0;
+    JumpsInView jumpsInView;
     int frames = 0;
     std::vector<Vec3> trace;  ///< The ship, once a second.
 
@@ -106,7 +121,6 @@ private:
         }
     }
 
-    std::map<const Object*, Vec3> lastInView;
     std::map<const Object*, std::string> alive;
     std::map<const Object*, Ref<Death>> lastDeaths;
     std::set<const Object*> attacking;
@@ -162,8 +176,57 @@ TEST(GamePlay, TheAutopilotMeetsEveryKindOfEnemyThroughSeveralWaves) {
     EXPECT_GT(round.score->value, 0) << "stardust reaches the score";
     EXPECT_EQ(round.record.difficultyMismatches, 0);
     EXPECT_GE(round.record.mostDifficulty, 10);
-    EXPECT_EQ(round.record.jumpsInView, 0);
+    EXPECT_EQ(round.record.jumpsInView.count, 0);
     EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
+}
+
+// The stage wraps round the ship: a ship that outruns its view passes the bounds that ride with the view,
+// and is left for the view to catch up, not thrown across to the far side.
+TEST(GamePlay, AShipThatOutrunsTheViewIsNotThrownAcrossTheStage) {
+    PlayWorld game({.seed = 5, .launch = false});
+    game.Pad();
+    ASSERT_TRUE(game.Launch());
+    game.Play(1.2f);  // the controls are handed over a moment after play begins
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
+    const SceneVariables& stage = *global.Scene;
+    const Object& view = game.At("Cameras/Main Camera");
+    const auto damp = [&](float seconds) {
+        for (const char* camera : {"Cameras/Virtual Camera - Game Cam Thursting", "Cameras/Thrust Camera"}) {
+            auto& framing = game.Get<FramingTransposer>(camera);
+            framing.xDamping = framing.yDamping = seconds;
+        }
+    };
+    Sight sight;
+    JumpsInView jumps;
+    float longestStep = 0;
+    bool passed = false;
+    const auto fly = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            const Vec3 from = global.PlayerPosition->Value;
+            game.Frame();
+            sight.Look(game);
+            jumps.Note(sight);
+            longestStep = std::max(longestStep, glm::length(global.PlayerPosition->Value - from));
+            passed = passed || global.PlayerPosition->Value.y > stage.stageBoundsTop;
+        }
+    };
+
+    damp(30);                    // a view far slower than the ship
+    game.Pad().RightTrigger(1);  // straight up, the way the ship faces
+    fly(6);
+    ASSERT_TRUE(passed) << "the ship outran the view past the top bound";
+    EXPECT_LT(longestStep, 1.5f) << "the ship went on; it was not thrown across the stage";
+
+    damp(0.6f);  // the view's own pace again
+    game.Pad().RightTrigger(0);
+    fly(4);
+    const Vec3 ship = global.PlayerPosition->Value;
+    EXPECT_LT(glm::length(Vec2(ship - view.Position())), 6) << "the view has caught the ship up";
+    EXPECT_LT(ship.y, stage.stageBoundsTop);
+    EXPECT_LT(longestStep, 1.5f);
+    EXPECT_EQ(jumps.count, 0);
+    EXPECT_FALSE(global.PlayerIsDead->value);
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
 TEST(GamePlay, TheSameSeedAndInputGiveTheSameRound) {

@@ -2,10 +2,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/global_game_variables.h"
+#include "game/framework/records/items.h"
+#include "game/framework/records/loadout.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_system_manager.h"
 #include "game/framework/variables.h"
-#include "play/play_world.h"
+#include "play/autopilot.h"
 
 namespace Tarnwick {
 namespace {
@@ -168,7 +170,24 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_FALSE(Active(game, "Interface/Pause"));
     EXPECT_EQ(game.clock.scale, 1);
 
-    // Fly on, firing all the while, until the ship is destroyed; the end-of-round page follows.
+    // Fight until the round has earned the price of the double shot, the cheapest item, then fly on,
+    // firing all the while, until the ship is destroyed; the end-of-round page follows.
+    const int price = game.GetAsset<WeaponData>("DoubleShot").cost;
+    const auto& items = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    int cheapest = price;
+    const auto lower = [&](const auto& list) {
+        for (const auto& item : list) cheapest = item->cost > 0 ? std::min(cheapest, item->cost) : cheapest;
+    };
+    lower(items.characterList->characters);
+    lower(items.weaponList->weapons);
+    lower(items.shipList->ships);
+    EXPECT_EQ(price, cheapest) << "a cheaper item would cost the journey less play";
+    const auto& score = game.GetAsset<IntVariable>("Score");
+    {
+        Autopilot autopilot(game);
+        game.PlayUntil([&] { return score.value >= price || global.PlayerIsDead->value; }, 240);
+    }
+    ASSERT_GE(score.value, price) << "the round earned too little for the double shot";
     const bool died = game.PlayUntil(
         [&] {
             player.Fire(true);
@@ -183,8 +202,9 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     game.Play(1);
     EXPECT_EQ(SelectedName(), "Retry");
 
-    // Change the loadout: buy the double shot with stardust (a few rounds' worth) and fly it.
-    save.stardustCollected += 1500;
+    // Change the loadout: buy the double shot with what the round earned, and fly it.
+    const int earned = save.stardustCollected;
+    EXPECT_EQ(earned, score.value);
     const std::string loadout = "Interface/Loadout Canvas/Loadout/";
     player.Choose("Interface/End Of Round/Holder/Panel/ChangeLoadout");
     ASSERT_TRUE(game.PlayUntil([&] { return game.clock.scale == 1 && SelectedName() == "Launch"; }, 5));
@@ -193,7 +213,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     player.Choose(loadout + "Weapons/Row/DoubleShot", {1, 0});
     player.Choose(loadout + "Unlock/Holder/Panel/Confirm");
     EXPECT_TRUE(save.isUnlocked_Weapon_DoubleShot);
-    EXPECT_EQ(save.stardustCollected, 0);
+    EXPECT_EQ(save.stardustCollected, earned - price);
     EXPECT_EQ(game.GetAsset<IntVariable>("SelectedWeaponNum").value, 1) << "the bought weapon is taken";
     ASSERT_NE(SelectedName(), "nothing");
 

@@ -166,25 +166,51 @@ TEST(Pilots, RoscoesFocusSlowsTheWorldButNotTheShipAndRestoresEverything) {
     PilotRound round(Pilot::Roscoe);
     round.ClearAsteroids();  // a rock on the way would make the pace at full speed a crawl
     const auto& focus = round.game.GetAsset<AbilityFocus>("Focus");
+    const auto& gameCamera = round.game.Get<VirtualCamera>("Cameras/Virtual Camera - Game Cam Thursting");
+    const auto& thrustCamera = round.game.Get<VirtualCamera>("Cameras/Thrust Camera");
     const auto& framing = round.game.Get<FramingTransposer>("Cameras/Virtual Camera - Game Cam Thursting");
+    const CameraBrain& brain = round.game.Get<CameraBrain>("Cameras/Main Camera");
+    const Object& view = round.game.At("Cameras/Main Camera");
     const float distance = framing.cameraDistance;
+    const int priority = gameCamera.priority;
     const auto pace = [&] {  // real seconds
         const Vec3 from = round.Ship().Position();
         round.game.Play(0.5f);
         return glm::length(round.Ship().Position() - from) / 0.5f;
     };
+    // The share of its speed that the ship keeps over half a real second of coasting. Game time and speed
+    // in game units scale alike, so the share is the same in real terms.
+    const auto coast = [&] {
+        round.game.Pad().RightTrigger(0);
+        round.game.Frame();
+        const float from = glm::length(round.Body().velocity);
+        round.game.Play(0.5f);
+        return glm::length(round.Body().velocity) / from;
+    };
     round.game.Pad().RightTrigger(1);
     round.game.Play(3);  // at full speed
     const float full = pace();
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &thrustCamera);
+    const float kept = coast();
+    ASSERT_LT(kept, 0.9f) << "the drift drag slows the ship";
+    round.game.Pad().RightTrigger(1);
+    round.game.Play(2);
 
     round.PressAbility();
     round.game.Play(0.5f);  // eased in
     EXPECT_NEAR(round.game.clock.scale, focus.slowdownFactor, 1e-4);
     EXPECT_TRUE(round.global.gameTimeIsSlowed);
     EXPECT_NEAR(pace(), full, full * 0.2f) << "the ship keeps its real-time pace";
-    round.game.Pad().RightTrigger(0);
-    round.game.Play(0.6f);
-    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3) << "the view draws back";
+    // Thrusting still, the view is the focus's own, and the blend to it has run its course.
+    round.game.Play(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3);
+    EXPECT_NEAR(round.Ship().Position().z - view.Position().z, focus.cameraZoomDistance, 0.5f)
+        << "the view draws back while thrusting";
+    EXPECT_NEAR(coast(), kept, 0.03f) << "the drag keeps its real-time hold on the coasting ship";
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
+    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3) << "and while coasting";
 
     ASSERT_TRUE(round.game.PlayUntil([&] { return !focus.isActive && round.game.clock.scale == 1; }, 20))
         << focus.isActive << " " << round.game.clock.scale;
@@ -194,6 +220,15 @@ TEST(Pilots, RoscoesFocusSlowsTheWorldButNotTheShipAndRestoresEverything) {
     const ThrustSettings& settings = *round.Ship().Get<Thrust>()->thrustSettings;
     EXPECT_FLOAT_EQ(settings.maxSpeed, settings.maxSpeedOriginal);
     EXPECT_FLOAT_EQ(settings.thrustMax, settings.thrustMaxOriginal);
+    round.game.Play(0.1f);
+    EXPECT_FLOAT_EQ(round.Body().drag, settings.driftDragVariable->Value);
+    EXPECT_EQ(gameCamera.priority, priority);
+
+    // The thrust camera takes the view again.
+    round.game.Pad().RightTrigger(1);
+    round.game.Play(0.3f);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &thrustCamera);
+    EXPECT_FLOAT_EQ(round.Body().drag, settings.thrustDragVariable->Value);
     EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
 }
 

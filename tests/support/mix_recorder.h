@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "support/test_world.h"
@@ -19,13 +23,30 @@ struct MixLevels {
 /// Listens to a world through the loopback output.
 class MixRecorder {
 public:
-    explicit MixRecorder(TestWorld& heard);
+    /// `step` runs one frame of the world, by default `RunFrames`.
+    explicit MixRecorder(TestWorld& heard, std::function<void()> step = {});
 
     /// Runs the world for a while, calling `eachFrame` before every frame.
     MixLevels Record(float realSeconds, const std::function<void()>& eachFrame = {});
 
+    /// Keeps what is recorded from now on, until `SaveTape`.
+    void StartTape();
+
+    /// The interleaved stereo samples kept since `StartTape`.
+    std::span<const float> Tape() const { return tape; }
+
+    /// Writes what was kept to NAME.wav in `TapeFolder`, if there is one, and stops keeping.
+    void SaveTape(std::string_view name);
+
+    /// The folder that TARNWICK_MIX_FOLDER names, made if need be, in which tools/audio/measure_mix.py
+    /// finds the recordings of the tests; nothing if it names none.
+    static std::optional<std::filesystem::path> TapeFolder();
+
 private:
     TestWorld& world;
+    std::function<void()> step;
+    std::vector<float> tape;
+    bool taping = false;
 };
 
 }  // namespace Tarnwick

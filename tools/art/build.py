@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerates the models, the ship pictures and the cockpit portraits in content/."""
+"""Regenerates the models, the ship pictures, the cockpit portraits and their windows in content/."""
 
 from pathlib import Path
 
@@ -21,9 +21,11 @@ def main():
         write(f"models/{name}.obj", model.to_obj())
     for name, model in models.player_ships().items():
         write(f"art/ships/{name}.svg", ship_pictures.picture(name, model))
-    for name in cockpits.CABIN_COLOURS:
+    for name in cockpits.PILOTS:
         portrait = (CONTENT / f"art/pilots/{name}.svg").read_text(encoding="utf-8")
         write(f"art/pilots/{name}_cockpit.svg", cockpits.cockpit(name, portrait))
+    for theme in cockpits.THEME_WINDOWS:
+        write(f"art/ui/cockpit_{theme}.svg", cockpits.window(theme))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ Player ships are swept back, with a long canopy. Enemies reach forward with claw
 and have an eye in a dark socket.
 """
 
+import math
 import random
 
 from mesh import ACCENT, BASE, DARK, GLOW, SHADE, Mesh, dome, dot, horn, hull, icosphere, unit, wing
@@ -217,6 +218,14 @@ def player_ships():
     return {name: build().fitted(SHIP_LENGTH) for name, build in builders.items()}
 
 
+def planet_disc(segments=160):
+    """The planet is a disc square to the view, which its shader rounds into a ball: a true sphere far off
+    the middle of a wide view is drawn as an oval, and a disc facing the camera stays a circle."""
+    ring = [(math.cos(2 * math.pi * k / segments), math.sin(2 * math.pi * k / segments), 0)
+            for k in range(segments)]
+    return Mesh((((0, 0, 0), ring[(k + 1) % segments], ring[k]), BASE) for k in range(segments))
+
+
 def all_models():
     models = {"ship_" + name: mesh for name, mesh in player_ships().items()}
     for build in (enemy_small_fry, enemy_predator, enemy_bomber, enemy_turret, enemy_biggie, enemy_beam_mount,
@@ -226,7 +235,7 @@ def all_models():
     for number, stretch in enumerate(stretches, 1):
         models[f"asteroid_{number}"] = asteroid(number, stretch)
     models["sphere"] = icosphere(2)
-    models["planet"] = icosphere(4)  # Large on screen, so its outline must stay round.
+    models["planet"] = planet_disc()
     models["weapon_single"] = breech(0.08) + barrel(0.25, -0.05, 0.038)
     models["weapon_double"] = breech(0.13) + barrel(0.25, -0.1, 0.034).moved(dx=0.065).paired()
     models["weapon_missile"] = breech(0.14) + missile().scaled(0.6).moved(0.09, 0.04, -0.05).paired()

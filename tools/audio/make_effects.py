@@ -120,6 +120,12 @@ def hit_enemy():
 
 
 @effect
+def hit_mine():
+    """A mine's shell rings, and its fuse chirps."""
+    return mix(clang(1240, 0.16), 0.5 * thump(300, 150, 0.06), (0.02, 0.35 * blip("E6", 0.05)))
+
+
+@effect
 def hit_asteroid():
     return mix(thump(230, 100, 0.1), puff(250, 1600, 0.12), 0.3 * crackle(5, 800, 3000, 0.12))
 
@@ -127,6 +133,12 @@ def hit_asteroid():
 @effect
 def explosion_small():
     return mix(blast(0.55, 75, 2600), 0.3 * zap(900, 120, 0.2))
+
+
+@effect
+def explosion_predator():
+    """Sharper than the small fry's, with the hunter's engine shrieking down."""
+    return mix(blast(0.5, 90, 3600), 0.45 * zap(1700, 180, 0.3, ratio=1.5, index=2))
 
 
 @effect
@@ -141,6 +153,14 @@ def explosion_large():
 
 
 @effect
+def explosion_bomber():
+    """Its drone runs down under the blast."""
+    t = time(1.1)
+    hum = (saw(t, sweep(t, 73, 24), 12) + saw(t, sweep(t, 74.5, 25), 12)) * strike(t, 0.5, 0.01)
+    return mix(blast(1.0, 50, 2000), 0.35 * hum)
+
+
+@effect
 def explosion_asteroid():
     return mix(blast(0.7, 55, 800), 0.7 * crackle(28, 300, 1900, 0.6))
 
@@ -148,6 +168,12 @@ def explosion_asteroid():
 @effect
 def explosion_mine():
     return mix(blast(0.9, 48, 3800), 0.5 * clang(310, 0.6))
+
+
+@effect
+def explosion_octomine():
+    """The player's own mine: a bright pop that scatters sparks, not the hazard's clang."""
+    return mix(blast(0.6, 70, 4500), 0.35 * zap(600, 1500, 0.2, ratio=2), (0.05, 0.3 * crackle(22, 2500, 8000, 0.45)))
 
 
 @effect
@@ -173,6 +199,25 @@ def thrust_start():
 @effect
 def thrust_stop():
     return whoosh(800, 140, 0.35, peak=0.1)
+
+
+# The first generation's enemies, whose engines are higher and buzzier than the player's
+
+
+@loop
+def engine_enemy():
+    t = time(2)
+    return noise(t, 180, 1400) * wobble(t, 14, 0.3) + 0.25 * saw(t, 97, 8) * wobble(t, 6, 0.2)
+
+
+@effect
+def engine_enemy_start():
+    return mix(thump(220, 90, 0.14), whoosh(400, 1800, 0.25, peak=0.2))
+
+
+@effect
+def engine_enemy_stop():
+    return whoosh(1200, 260, 0.3, peak=0.1)
 
 
 @loop

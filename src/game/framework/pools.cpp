@@ -6,7 +6,9 @@
 namespace Tarnwick {
 
 void GameObjectPool::Describe(Type<GameObjectPool>& type) {
-    type.Field("prefab", &GameObjectPool::prefab, Required).Field("amount", &GameObjectPool::amount);
+    type.Field("prefab", &GameObjectPool::prefab, Required)
+        .Field("variants", &GameObjectPool::variants)
+        .Field("amount", &GameObjectPool::amount);
 }
 
 void GameObjectPool::SpawnPool() {
@@ -14,8 +16,11 @@ void GameObjectPool::SpawnPool() {
     next = 0;
     parent = &TheWorld().CreateObject(name);
     for (int number = 0; number < amount; ++number) {
-        Object& copy = TheWorld().Instantiate(*prefab, parent);
-        copy.name = fmt::format("{} {}", prefab->objectName, number);
+        const auto turn = static_cast<std::size_t>(number) % (variants.size() + 1);
+        const Template* original = turn == 0 ? prefab.Get() : variants[turn - 1].Get();
+        if (!original) original = prefab.Get();
+        Object& copy = TheWorld().Instantiate(*original, parent);
+        copy.name = fmt::format("{} {}", original->objectName, number);
         copy.SetActive(false);
         spawnedObjs.emplace_back(&copy);
     }

@@ -29,6 +29,9 @@ public:
     Object* GetPooledObjectBasic();
 
     Ref<Template> prefab;
+    /// Other looks of the same object, such as further shapes of an asteroid: the copies are made from
+    /// `prefab` and these in turn, so that they also come out in turn.
+    std::vector<Ref<Template>> variants;
     int amount = 0;
     std::vector<Ref<Object>> spawnedObjs;  ///< Handed out in a ring.
     Ref<Object> parent;

@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "game/combat/combat_world.h"
 #include "game/combat/movement/screen_wrap.h"
@@ -151,6 +152,47 @@ TEST(ScreenWrap, BringsObjectsInAtTheOppositeEdgeAndRestartsTheirTrails) {
     world.At("Far").SetPosition({121, 0, 0});
     for (int frame = 0; frame < 6; ++frame) world.RunFrames();
     EXPECT_EQ(world.At("Far").Position(), Vec3(-120, 0, 0));
+}
+
+// The player's ship wraps and the view jumps to the rig camera nearest to where it came in. The live ship,
+// known to the round by its direction child, has no rig: its view follows it, and the stage wraps round it.
+TEST(ScreenWrap, TakesThePlayerAcrossWhereTheRigCarriesTheView) {
+    struct Case {
+        const char* what;
+        const char* tag;
+        bool live;
+        bool rig;
+        Vec3 ship;
+        Vec3 view;
+    };
+    for (const Case& test : {
+             Case{"the live ship", "Damageable", true, false, {0, 31, 0}, {0, 0, -30}},
+             Case{"the live ship with the rig", "Damageable", true, true, {0, -30, 0}, {0, -60, -30}},
+             Case{"a first-generation player", "Player", false, false, {0, -30, 0}, {0, 0, -30}},
+             Case{
+                 "a first-generation player with the rig", "Player", false, true, {0, -30, 0}, {0, -60, -30}},
+         }) {
+        SCOPED_TRACE(test.what);
+        CombatWorld world(fmt::format(R"(
+- {{name: Above, position: [0, 60, -30], components: {{Camera: {{enabled: false}}}}}}
+- {{name: Below, position: [0, -60, -30], components: {{Camera: {{enabled: false}}}}}}
+- name: Ship
+  tag: {}
+  position: [0, 31, 0]
+  components: {{ScreenWrap: {{global: Globals}}}}
+  children: [{{name: Direction}}]
+)",
+                                      test.tag));
+        world.Global().PlayerTransform = test.live ? &world.At("Ship/Direction") : nullptr;
+        if (test.rig) {
+            Use<WrapCameras>().cameras[0] = &world.Get<Camera>("Above");
+            Use<WrapCameras>().cameras[1] = &world.Get<Camera>("Below");
+        }
+        for (int frame = 0; frame < 6; ++frame) world.RunFrames();
+        EXPECT_EQ(world.At("Ship").Position(), test.ship);
+        EXPECT_EQ(world.At("Main Camera").Position(), test.view);
+        world.Global().PlayerTransform = nullptr;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ TEST(GameObjectPool, RotatesRunsOutAndRefillsInANewScene) {
     EXPECT_EQ(world.log.Count("Bombs spawned mid-game"), 1);
 }
 
+TEST(GameObjectPool, MakesItsCopiesFromItsTemplateAndItsVariantsInTurn) {
+    TestWorld world(ContentSource{{},
+                                  {{"scenes/test.yaml", "[]"},
+                                   {"templates/rock.yaml", "name: Rock"},
+                                   {"templates/pebble.yaml", "name: Pebble"},
+                                   {"templates/boulder.yaml", "name: Boulder"},
+                                   {"assets/a.yaml", "GameObjectPool: {Rocks: {prefab: rock, variants: [pebble, "
+                                                     "boulder], amount: 5}}"}}});
+    auto& pool = world.GetAsset<GameObjectPool>("Rocks");
+    pool.SpawnPool();
+    std::vector<std::string> names;
+    for (Object* rock : pool.spawnedObjs) names.push_back(rock->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Rock 0", "Pebble 1", "Boulder 2", "Rock 3", "Pebble 4"}));
+}
+
 TEST(StatsManager, KeepsCountingAtGreatTotals) {
     TestWorld world(
         ShippedContent({{"scenes/test.yaml", "- {name: Stats, components: {StatsManager: {}}}"}}));

@@ -23,7 +23,10 @@ void BulletHomingMissile::Describe(Type<BulletHomingMissile>& type) {
         .Field("trail", &BulletHomingMissile::trail)
         .Field("trailTime", &BulletHomingMissile::trailTime)
         .Operation("SetAngle", &BulletHomingMissile::SetAngle)
-        .Operation("AddThrust", &BulletHomingMissile::AddThrust);
+        .Operation("AddThrust", &BulletHomingMissile::AddThrust)
+        .Operation("PauseAudio", &BulletHomingMissile::PauseAudio)
+        .Operation("ResumeAudio", &BulletHomingMissile::ResumeAudio)
+        .Operation("StopAudio", &BulletHomingMissile::StopAudio);
 }
 
 void BulletHomingMissile::OnCreate() {
@@ -39,6 +42,19 @@ void BulletHomingMissile::OnEnable() {
 }
 
 void BulletHomingMissile::OnDisable() {
+    if (!homingMissileBeepAudio.sound.empty()) homingMissileBeepAudio.Stop();
+}
+
+void BulletHomingMissile::PauseAudio() {
+    if (!homingMissileBeepAudio.sound.empty()) homingMissileBeepAudio.Pause();
+}
+
+void BulletHomingMissile::ResumeAudio() {
+    if (!homingMissileBeepAudio.sound.empty() && homingMissileBeepAudio.IsPlaying())
+        homingMissileBeepAudio.Resume();
+}
+
+void BulletHomingMissile::StopAudio() {
     if (!homingMissileBeepAudio.sound.empty()) homingMissileBeepAudio.Stop();
 }
 

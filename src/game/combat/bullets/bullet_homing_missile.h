@@ -28,6 +28,11 @@ public:
 
     void AddThrust(float force);
 
+    /// Its beep, held with the game and ended with the scene.
+    void PauseAudio();
+    void ResumeAudio();
+    void StopAudio();
+
     float defaultTurnSpeed = 1;
     float startingAngVelovcity = 0.2f;
     float minTurnAngle = 1;
@@ -43,12 +48,11 @@ public:
     Ref<Object> target;
     float turnSpeed = 0;
     bool turnRight = false;
+    AudioObject homingMissileBeepAudio;  ///< Each missile beeps for itself.
 
 private:
     void LookForTarget();
     void AddTorque(float angle);
-
-    AudioObject homingMissileBeepAudio;  ///< Each missile beeps for itself.
 };
 
 }  // namespace Tarnwick

@@ -52,7 +52,11 @@ void ProxyMineController::Describe(Type<ProxyMineController>& type) {
         .Operation("Spawn", &ProxyMineController::Spawn)
         .Operation("ActivateMine", &ProxyMineController::ActivateMine)
         .Operation("SetTimeBeforeActivation", &ProxyMineController::SetTimeBeforeActivation)
-        .Operation("UpdateSpinAmount", &ProxyMineController::UpdateSpinAmount);
+        .Operation("UpdateSpinAmount", &ProxyMineController::UpdateSpinAmount)
+        .Operation("PlayAudio", &ProxyMineController::PlayAudio)
+        .Operation("PauseAudio", &ProxyMineController::PauseAudio)
+        .Operation("ResumeAudio", &ProxyMineController::ResumeAudio)
+        .Operation("StopAudio", &ProxyMineController::StopAudio);
 }
 
 ProxyMineController::~ProxyMineController() = default;
@@ -267,7 +271,8 @@ void ProxyMineController::PauseAudio() {
 }
 
 void ProxyMineController::ResumeAudio() {
-    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying())
+    // A mine beeps only while it hunts: one that was held silent before the pause stays so after it.
+    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying() && currentTarget)
         proxyMineBeepAudio->Resume();
 }
 

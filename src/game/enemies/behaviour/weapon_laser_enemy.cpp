@@ -45,7 +45,10 @@ void WeaponLaserEnemy::Describe(Type<WeaponLaserEnemy>& type) {
         .Field("cameraImpulseSource", &WeaponLaserEnemy::cameraImpulseSource)
         .Field("enemyLaserChargeRef", &WeaponLaserEnemy::enemyLaserChargeRef, Required)
         .Field("enemyLaserBlastRef", &WeaponLaserEnemy::enemyLaserBlastRef, Required)
-        .Operation("ResetOnAwake", &WeaponLaserEnemy::ResetOnAwake);
+        .Operation("ResetOnAwake", &WeaponLaserEnemy::ResetOnAwake)
+        .Operation("PauseAudio", &WeaponLaserEnemy::PauseAudio)
+        .Operation("ResumeAudio", &WeaponLaserEnemy::ResumeAudio)
+        .Operation("StopAudio", &WeaponLaserEnemy::StopAudio);
 }
 
 WeaponLaserEnemy::WeaponLaserEnemy() = default;
@@ -249,6 +252,18 @@ void WeaponLaserEnemy::Damage(Object& object) {
     const auto* details = damageable->Get<ObjectDetails>();
     if (!details || details->objectType.Get() == weaponOwner.Get()) return;
     if (auto* receiver = damageable->Get<TakeDamage>()) receiver->Damage(damage);
+}
+
+void WeaponLaserEnemy::PauseAudio() {
+    if (enemyLaserBlast && enemyLaserBlast->IsPlaying()) enemyLaserBlast->Pause();
+}
+
+void WeaponLaserEnemy::ResumeAudio() {
+    if (enemyLaserBlast && laserIsActive && enemyLaserBlast->IsPlaying()) enemyLaserBlast->Resume();
+}
+
+void WeaponLaserEnemy::StopAudio() {
+    if (enemyLaserBlast && enemyLaserBlast->IsPlaying()) enemyLaserBlast->Stop();
 }
 
 void WeaponLaserEnemy::OnDisable() {

@@ -53,6 +53,11 @@ public:
     std::vector<Vec3> GetPositions() const;
     void CalculateColliderPoints();
 
+    /// The burning beam's roar, held with the game and ended with the scene.
+    void PauseAudio();
+    void ResumeAudio();
+    void StopAudio();
+
     float maxLaserTime = 0;
     float startLaserTime = 0;
     float currentLaserTime = 0;

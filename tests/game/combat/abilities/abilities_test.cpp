@@ -116,6 +116,7 @@ struct Focused : Abilities {
     FramingTransposer& Framing() {
         return world.Get<FramingTransposer>("Virtual Camera - Game Cam Thursting");
     }
+    int ViewPriority() { return world.Get<VirtualCamera>("Virtual Camera - Game Cam Thursting").priority; }
 
     /// Time, the ship's handling, the gun and the camera are the designer's again.
     void ExpectRestored() {
@@ -143,6 +144,7 @@ TEST_F(Focused, TheWorldSlowsWhileTheShipKeepsItsRealPaceAndAllComesBack) {
     EXPECT_FLOAT_EQ(Settings().maxSpeed, Settings().maxSpeedOriginal / slow);
     EXPECT_FLOAT_EQ(Framing().cameraDistance, focus.cameraZoomDistance);
     EXPECT_FLOAT_EQ(Framing().xDamping, focus.damping);
+    EXPECT_GT(ViewPriority(), 100) << "the focused view is the live one";
 
     // Six units a real second still, though game time crawls; a drifting target crawls with it.
     Object& target = AddTarget(world, {0, 10, 0});
@@ -162,6 +164,7 @@ TEST_F(Focused, TheWorldSlowsWhileTheShipKeepsItsRealPaceAndAllComesBack) {
     ExpectRestored();
     EXPECT_FLOAT_EQ(Ship().Get<TurnShip>()->slowMotionTurnSpeed, 1);
     EXPECT_FLOAT_EQ(Framing().cameraDistance, 40);
+    EXPECT_EQ(ViewPriority(), 10) << "the scene's own";
 }
 
 TEST_F(Focused, LeavingTheSceneMidFocusStartsTheNextRoundFromTheDesignersValues) {
@@ -195,6 +198,7 @@ TEST_F(Focused, FromTheDeathOnTheGameOverAloneSetsTheTimeScale) {
     EXPECT_FLOAT_EQ(Settings().maxSpeed, Settings().maxSpeedOriginal);
     EXPECT_FLOAT_EQ(Gun().rateOfFire, Gun().rateOfFireOriginal);
     EXPECT_FLOAT_EQ(Framing().cameraDistance, 40);
+    EXPECT_EQ(ViewPriority(), 10) << "the scene's own";
 }
 
 TEST_F(Abilities, ShieldAbsorbsPushesAndBreaksAfterWhichTheShipCanBeHurt) {

@@ -88,11 +88,13 @@ TEST_F(MixTest, ACrowdedStageStaysBelowFullScaleWithoutTheLimiter) {
     const std::pair<const char*, float> timesASecond[] = {
         {"Weapons/ShotDouble", 12},      {"Enemies/ShotEnemyLight", 15},   {"Enemies/ShotEnemyHeavy", 6},
         {"Enemies/ShotEnemyTurret", 15}, {"Enemies/BeamCharge", 3},        {"Impacts/HitPlayer", 2},
-        {"Impacts/HitEnemy", 8},         {"Impacts/HitAsteroid", 8},       {"Impacts/ExplosionSmall", 3},
-        {"Impacts/ExplosionMedium", 2},  {"Impacts/ExplosionLarge", 0.5f}, {"Impacts/ExplosionAsteroid", 2},
-        {"Impacts/ExplosionMine", 1},    {"Ship/StardustPickup", 10},      {"Abilities/Charge", 0.3f},
-        {"Progress/WaveAlert", 0.2f}};
+        {"Impacts/HitEnemy", 8},         {"Impacts/HitAsteroid", 8},       {"Impacts/HitMine", 2},
+        {"Impacts/ExplosionSmall", 2},   {"Impacts/ExplosionPredator", 1}, {"Impacts/ExplosionMedium", 1},
+        {"Impacts/ExplosionBomber", 1},  {"Impacts/ExplosionLarge", 0.5f}, {"Impacts/ExplosionAsteroid", 2},
+        {"Impacts/ExplosionMine", 1},    {"Impacts/ExplosionOctomine", 1}, {"Ship/StardustPickup", 10},
+        {"Abilities/Charge", 0.3f},      {"Progress/WaveAlert", 0.2f}};
     Random random(1);
+    mix.StartTape();
     const MixLevels crowded = RecordMusic(30, [&] {
         for (const auto& [event, rate] : timesASecond) {
             if (random.Value() >= rate * TestWorld::kFrame) continue;
@@ -101,6 +103,7 @@ TEST_F(MixTest, ACrowdedStageStaysBelowFullScaleWithoutTheLimiter) {
             shot.Release();
         }
     });
+    mix.SaveTape("crowded_stage");
     RecordProperty("peak", fmt::format("{:.1f}", crowded.peak));
     EXPECT_LT(crowded.peak, 0);
     EXPECT_GT(crowded.level, -20);
