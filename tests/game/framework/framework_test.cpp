@@ -47,8 +47,9 @@ TEST(GameObjectPool, MakesItsCopiesFromItsTemplateAndItsVariantsInTurn) {
                                    {"templates/rock.yaml", "name: Rock"},
                                    {"templates/pebble.yaml", "name: Pebble"},
                                    {"templates/boulder.yaml", "name: Boulder"},
-                                   {"assets/a.yaml", "GameObjectPool: {Rocks: {prefab: rock, variants: [pebble, "
-                                                     "boulder], amount: 5}}"}}});
+                                   {"assets/a.yaml",
+                                    "GameObjectPool: {Rocks: {prefab: rock, variants: [pebble, "
+                                    "boulder], amount: 5}}"}}});
     auto& pool = world.GetAsset<GameObjectPool>("Rocks");
     pool.SpawnPool();
     std::vector<std::string> names;
