@@ -8,7 +8,7 @@ namespace Tarnwick {
 
 std::filesystem::path ShippedContentFolder() {
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const auto besideProgram = programFolder / "content";
+    auto besideProgram = programFolder / "content";
     if (std::filesystem::exists(besideProgram)) return besideProgram;
     return programFolder.parent_path() / "share/tarnwick/content";
 }

@@ -117,13 +117,11 @@ public:
                 member.object =
                     member.pool->GetNextInactivePooledObject(Anywhere(), RotationZ(random.Float(0, 360)));
                 if (member.object) member.object->Get<EnemyController>()->OnObjectSpawn();
-            } else if (i < rockEnd) {
-                member.object = member.pool->GetNextInactivePooledObject(Anywhere(), kNoRotation);
-            } else if (i < shotEnd) {
+            } else if (i >= rockEnd && i < shotEnd) {
                 member.object =
                     member.pool->GetNextInactivePooledObject(Anywhere(), RotationZ(random.Float(0, 360)));
                 if (member.object) Launch(*member.object->Get<BaseBullet>());
-            } else {
+            } else {  // Rocks and stardust.
                 member.object = member.pool->GetNextInactivePooledObject(Anywhere(), kNoRotation);
             }
         }

@@ -150,6 +150,7 @@ private:
     }
 
     void Queue(ALuint buffer) {
+        if (!stream) return;
         std::array<float, kStreamBufferSamples> samples;
         if (const std::size_t count = stream->Read(samples, streamLoops)) {
             Upload(buffer, *stream, std::span(samples).first(count));

@@ -55,7 +55,7 @@ public:
 private:
     struct Output;
 
-    explicit Mixer(std::unique_ptr<Output> output);
+    explicit Mixer(std::unique_ptr<Output> opened);
 
     std::unique_ptr<Output> output;
 };

@@ -7,11 +7,11 @@ void Playback::Mix(std::optional<Vec2> listener) {
     nearness = 1;
     if (!event) return;
 
-    if (event->range && position && listener) {
+    if (const auto& range = event->range; range && position && listener) {
         const Vec2 offset = *position - *listener;
-        nearness = InverseLerp(event->range->y, event->range->x, glm::length(offset));
+        nearness = InverseLerp(range->y, range->x, glm::length(offset));
         // Fully to one side by half the range, while the sound is still loud enough to be placed.
-        mixed.pan = 2 * offset.x / event->range->y;
+        mixed.pan = 2 * offset.x / range->y;
     }
     mixed.gain *= nearness * DecibelsToGain(event->volume);
     for (std::size_t i = 0; i < event->effects.size(); ++i) {

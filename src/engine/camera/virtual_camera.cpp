@@ -72,8 +72,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("follow", &VirtualCamera::follow)
         .Field("priority", &VirtualCamera::priority)
         .Field("fieldOfView", &VirtualCamera::fieldOfView)
-        .Operation("SetFollow", &VirtualCamera::SetFollow)
-        .Operation("Snap", &VirtualCamera::Snap);
+        .Operation("SetFollow", &VirtualCamera::SetFollow);
 }
 
 FramingTransposer* VirtualCamera::Framing() const {
@@ -84,12 +83,6 @@ void VirtualCamera::SetFollow(Object* target) {
     follow = target;
     // The jump to a new target is no motion of it.
     if (target) lastTargetPosition = target->Position();
-}
-
-void VirtualCamera::Snap() {
-    placed = false;
-    leadVelocity = kZero;
-    Advance(0);
 }
 
 void VirtualCamera::OnEnable() {

@@ -53,9 +53,6 @@ public:
 
     void SetFollow(Object* target);
 
-    /// Jumps to the follow target's framing at once, as when the target has teleported.
-    void Snap();
-
     /// Where it puts the camera this frame, shake included.
     Vec3 State() const { return state; }
     float FieldOfView() const { return fieldOfView; }

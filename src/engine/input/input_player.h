@@ -31,7 +31,7 @@ public:
     Device LastDevice() const { return lastDevice; }
 
     /// Feeds an action from an on-screen control, from the next frame until it is set back to 0.
-    void SetVirtual(std::string_view action, float value);
+    void SetVirtual(std::string_view name, float value);
 
     /// Runs the low (0) or high (1) motor of this player's gamepads at a level from 0 to 1.
     void Rumble(int motor, float level, float seconds);

@@ -18,8 +18,11 @@ struct Bitmap {
     IVec2 size{0};
     std::vector<Rgba> pixels;
 
-    Rgba& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    Rgba At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Rgba& At(int x, int y) { return pixels[Index(x, y)]; }
+    Rgba At(int x, int y) const { return pixels[Index(x, y)]; }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
+    }
 
     /// From a PNG or SVG file's bytes; empty if they are neither. An SVG is drawn `svgHeight` high if given.
     static Bitmap Decode(std::string_view bytes, int svgHeight = 0);

@@ -77,7 +77,11 @@ void World::RunFrame(float realSeconds) {
     scheduler->ResumeWaitingFor(Wait::For::EndOfFrame);
 
     DestroyDoomed();
-    if (nextScene) OpenScene(*std::exchange(nextScene, std::nullopt));
+    if (nextScene) {
+        const auto scene = std::move(*nextScene);
+        nextScene.reset();
+        OpenScene(scene);
+    }
 }
 
 Service& World::Adopt(std::size_t id, std::unique_ptr<Service> service) {

@@ -83,7 +83,11 @@ void EventSystem::SetSelected(Object* object) {
     if (old) old->Notify(&Component::OnDeselect);
     if (object && selected.Get() == object) object->Notify(&Component::OnSelect);
     selecting = false;
-    if (waiting) SetSelected(std::exchange(waiting, std::nullopt)->Get());
+    if (waiting) {
+        Object* next = waiting->Get();
+        waiting.reset();
+        SetSelected(next);
+    }
 }
 
 void EventSystem::OnFrame() {

@@ -54,12 +54,6 @@ TEST(VirtualCameras, FrameTheTargetAtTheirDistanceWithDampingAndLookAhead) {
     EXPECT_NEAR(lead.State().x - ship.Position().x, 2, 0.05f);
     EXPECT_NEAR(lead.State().z, ship.Position().z - 10, 1e-4f);
 
-    // A teleport is followed at once when asked.
-    ship.SetPosition({-50, 0, 0});
-    world.RunFrames();
-    world.Get<VirtualCamera>("Game Cam").Snap();
-    EXPECT_EQ(world.At("Game Cam").Position(), Vec3(-50, 3, -22));
-
     // The noise shakes about its camera's place, within its amplitude.
     world.Get<CameraNoise>("Still Cam").amplitudeGain = 1;
     VirtualCamera& still = world.Get<VirtualCamera>("Still Cam");

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/legacy/prototypes/movement_prototypes.h"
 #include "game/legacy/test/test_zone.h"
+#include "game/legacy/utility/csv_reader.h"
 #include "game/legacy/utility/input_manager.h"
 #include "game/legacy/utility/spare.h"
 #include "support/test_world.h"

@@ -122,7 +122,6 @@ private:
     void HoldView();
     void ReleaseView();
 
-    int easingsRunning = 0;
     int viewPriority = 0;  ///< The game camera's own priority while it is held.
     bool holdingView = false;
 };

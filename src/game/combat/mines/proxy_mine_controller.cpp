@@ -170,11 +170,7 @@ void ProxyMineController::CheckTargetDistances() {
             }
             continue;
         }
-        if (!currentTarget) {
-            SetTarget(entry);
-        } else if (DistanceTo(*currentTarget) > DistanceTo(*entry)) {
-            SetTarget(entry);
-        }
+        if (!currentTarget || DistanceTo(*currentTarget) > DistanceTo(*entry)) SetTarget(entry);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     void SetTagsToTrack(ObjectTag* tag);
-    void SetColliderRadius(float radius);
+    void SetColliderRadius(float value);
 
     Ref<ProxyMineController> mine;
     std::vector<Ref<ObjectTag>> tagsToTrack;

@@ -81,6 +81,7 @@ void DevTools::SetupCodes() {
     AddCodesToList({{"lumen", ints(&DevTools::ToggleHUD), {1}}, {"nopane", ints(&DevTools::ToggleHUD), {0}}});
 
     std::vector<DebugCode> themes;
+    themes.reserve(10);
     for (int theme = 0; theme < 8; ++theme)
         themes.emplace_back(fmt::format("paint{}", theme + 1), ints(&DevTools::ChangeTheme),
                             std::vector{theme});
@@ -91,6 +92,7 @@ void DevTools::SetupCodes() {
     static constexpr int kPresets[10][2] = {{0, 0},     {3, 1250},  {6, 2670},   {9, 3900},   {12, 5000},
                                             {15, 6720}, {18, 8510}, {21, 10120}, {24, 11930}, {27, 12350}};
     std::vector<DebugCode> waves;
+    waves.reserve(std::size(kPresets));
     for (int preset = 0; preset < 10; ++preset) {
         waves.emplace_back(fmt::format("surf{}", preset + 1), ints(&DevTools::CodeChangeWaveSegmentNum),
                            std::vector{kPresets[preset][0], kPresets[preset][1]});

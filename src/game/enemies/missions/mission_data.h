@@ -7,7 +7,7 @@
 
 namespace Tarnwick {
 
-class GameData;
+struct GameData;
 class GameEvent;
 class ObjectiveData;
 

@@ -196,7 +196,7 @@ Routine ModularUIMenu::SelectorHorizontalBounce() {
     }
 }
 
-void ModularUIMenu::MouseDeselectMenuItems(std::string name) {
+void ModularUIMenu::MouseDeselectMenuItems(const std::string& name) {
     for (const Ref<UIButtonCustom>& button : menuItem) {
         if (button && button->Owner().name != name) {
             button->setFont(button->fontRegular.Get(), button->deselectedColor.Get(), "deselected");

@@ -41,7 +41,7 @@ public:
     Routine SelectorHorizontalBounce();
     Routine StartSumtn();
 
-    void MouseDeselectMenuItems(std::string name);
+    void MouseDeselectMenuItems(const std::string& name);
     void SetDefaultUIPosition() override;
     void Unpause() { Owner().SetActive(false); }
 

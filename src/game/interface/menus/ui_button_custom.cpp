@@ -185,7 +185,7 @@ void UIButtonCustom::OnDeselect() {
     selectorCoroutine.Stop();
 }
 
-void UIButtonCustom::setFont(Font* font, ColorData* color, [[maybe_unused]] std::string state) {
+void UIButtonCustom::setFont(Font* font, ColorData* color, [[maybe_unused]] const std::string& state) {
     if (!isText) return;
     if (!text) text = Owner().GetInChildren<Text>();
     if (!text) return;

@@ -38,7 +38,7 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-    void setFont(Font* font, ColorData* color, std::string state);
+    void setFont(Font* font, ColorData* color, const std::string& state);
     void ButtonPressed();
     void OnButtonDownOpenMenu();
     void SetButtonToSelect();

@@ -318,7 +318,7 @@ void UIButtonLanguage::Describe(Type<UIButtonLanguage>& type) {
         .Operation("ChangeLanguage", &UIButtonLanguage::ChangeLanguage);
 }
 
-void UIButtonLanguage::ChangeLanguage(std::string language) {
+void UIButtonLanguage::ChangeLanguage(const std::string& language) {
     Localisation& localisation = Use<Localisation>();
     if (!localisation.HasLanguage(language)) return;
     localisation.SetLanguage(language);

@@ -141,7 +141,7 @@ class UIButtonLanguage : public Component {
 public:
     static void Describe(Type<UIButtonLanguage>& type);
 
-    void ChangeLanguage(std::string language);
+    void ChangeLanguage(const std::string& language);
 
     Ref<GameEvent> updateLanguageEvent;
 };

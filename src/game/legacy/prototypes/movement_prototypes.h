@@ -126,7 +126,7 @@ public:
     void OnStart() override;
     void OnStep() override;
 
-    void SetAngle(float angle);
+    void SetAngle(float bearing);
     void SetTarget(Vec3 targetPosition);
 
     Ref<Object> target;
