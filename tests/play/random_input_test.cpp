@@ -119,11 +119,16 @@ class RandomPlayer {
 public:
     RandomPlayer(int seed, bool tutorialDone) : seed(seed), tutorialDone(tutorialDone), random(seed) {}
 
-    /// Plays at least `fewest` frames, and on until every page has been seen or `most` have gone.
-    void Run(int fewest, int most) {
+    /// Plays at least `fewest` frames, and on until every page has been seen, here or in `before`, or `most`
+    /// have gone.
+    void Run(int fewest, int most, const std::set<std::string>& before = {}) {
         Start();
-        while (faults.empty() && frames < most &&
-               (frames < fewest || !std::ranges::includes(seen, kEveryPage))) {
+        const auto everyPageSeen = [&] {
+            std::set<std::string> all = before;
+            all.insert(seen.begin(), seen.end());
+            return std::ranges::includes(all, kEveryPage);
+        };
+        while (faults.empty() && frames < most && (frames < fewest || !everyPageSeen())) {
             Act();
             if (!game->log.problems.empty()) Fault("logged: " + game->log.problems.front());
             if (game->QuitRequested()) {  // the player quit; the next start has a new save
@@ -702,7 +707,8 @@ TEST(RandomInput, EveryPageKeepsAChoiceAndAWayBackAndNothingGoesWrong) {
     std::set<std::string> seen;
     for (int seed = first; seed < first + seeds; ++seed) {
         RandomPlayer player(seed, seed % 3 != 0);
-        player.Run(frames, frames);
+        // The last seed plays on, up to three times as long, until the seeds between them have seen it all.
+        player.Run(frames, seed == first + seeds - 1 ? 3 * frames : frames, seen);
         for (const std::string& fault : player.faults) ADD_FAILURE() << fault;
         seen.insert(player.seen.begin(), player.seen.end());
         std::string visits;
