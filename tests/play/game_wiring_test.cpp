@@ -12,6 +12,7 @@
 #include "game/framework/events/game_event.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/save/game_data_handler.h"
+#include "game/framework/variables.h"
 #include "game/presentation/audio/audio_object.h"
 #include "game/presentation/audio/music_list.h"
 #include "game/presentation/audio/music_object.h"
@@ -328,6 +329,27 @@ TEST(GameWiring, ThePilotsPageComesBackToThePilotFlown) {
     open();
     EXPECT_EQ(SelectedName(), "Xander") << "the card last chosen";
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+// A game started again opens the loadout page on what was flown last, from the save.
+TEST(GameWiring, TheLoadoutPageOpensOnTheLastLoadoutOfTheSave) {
+    PlayWorld game({.scene = "title", .launch = false});
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    GameData& save = GameDataHandler::Instance().gameData;
+    save.isUnlocked_Weapon_DoubleShot = true;
+    save.lastSelectedWeaponInt = 1;
+    game.Click("Menu Canvas/Main Menu/Holder/Panel/Play");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.SceneName() == "game"; }, 5));
+    game.Play(1);
+    EXPECT_EQ(game.GetAsset<IntVariable>("SelectedWeaponNum").value, 1);
+    EXPECT_EQ(game.Get<Text>("Interface/Loadout Canvas/Loadout/Menu/Holder/Panel/Weapon/Value").GetText(),
+              "Double Shot");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 
 namespace Tarnwick {
@@ -105,8 +107,25 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 // Both walks go by index and stop at the count that they began with, since routines start routines.
 
 void Scheduler::ResumeDue() {
+    due.clear();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        if (tasks[i]->IsDue()) tasks[i]->Resume();
+        if (tasks[i]->IsDue()) due.push_back(tasks[i].get());
+    }
+    // A long frame can end several waits at once. Those on the same clock wake in the order in which they
+    // ended, in the places that their routines hold in the order of starting: a wait of 0.01 s resumes before
+    // one of 0.05 s begun earlier, however slow the frame.
+    for (const Wait::For clock : {Wait::For::GameTime, Wait::For::RealTime}) {
+        slots.clear();
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            if (due[i]->waitingFor == clock) slots.push_back(i);
+        }
+        timed.clear();
+        for (const std::size_t slot : slots) timed.push_back(due[slot]);
+        std::ranges::stable_sort(timed, {}, &Task::wakeTime);
+        for (std::size_t i = 0; i < slots.size(); ++i) due[slots[i]] = timed[i];
+    }
+    for (Task* task : due) {
+        if (task->IsDue()) task->Resume();  // one that resumed before may have stopped it
     }
 }
 

@@ -45,7 +45,8 @@ private:
     Ref<Task> awaiter;
 };
 
-/// Resumes routines, in the order in which they were started.
+/// Resumes routines in the order in which they were started, save that waits which end in the same frame
+/// end in the order of their ending.
 class Scheduler {
 public:
     explicit Scheduler(const Clock& worldClock) : clock(worldClock) {}
@@ -62,6 +63,10 @@ public:
 private:
     const Clock& clock;
     std::vector<std::unique_ptr<Task>> tasks;
+    // Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Task*> due;
+    std::vector<Task*> timed;
+    std::vector<std::size_t> slots;
 };
 
 }  // namespace Tarnwick

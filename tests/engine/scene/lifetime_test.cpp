@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/content/type.h"
 #include "support/test_world.h"
 
@@ -50,6 +53,38 @@ TEST(Lifetime, HooksAndRoutinesMayEndTheirOwnObject) {
             EXPECT_EQ(daredevil->ticks, inRoutine ? 1 : 0);
         }
     }
+}
+
+/// Waits, on start, for as long as it is told, and notes when it was woken.
+struct Sleeper : Component {
+    float seconds = 0;
+    std::vector<std::string>* woken = nullptr;
+
+    static void Describe(Type<Sleeper>& type) { type.Field("seconds", &Sleeper::seconds); }
+
+    void OnStart() override { StartRoutine(Sleep()); }
+
+    Routine Sleep() {
+        co_await Seconds(seconds);
+        woken->push_back(Owner().name);
+    }
+};
+
+// On a slow machine one frame can end several waits. They end in the order of their lengths, whatever order
+// they were begun in.
+TEST(Lifetime, WaitsEndedInOneFrameEndInTheirOwnOrder) {
+    TypeRegistry types;
+    types.Add<Sleeper>();
+    TestWorld world(
+        "- {name: Long, components: {Sleeper: {seconds: 0.05}}}\n"
+        "- {name: Short, components: {Sleeper: {seconds: 0.01}}}",
+        "", types);
+    std::vector<std::string> woken;
+    world.Get<Sleeper>("Long").woken = &woken;
+    world.Get<Sleeper>("Short").woken = &woken;
+    world.RunFrame(0.1f);  // they begin
+    world.RunFrame(0.1f);  // and both are over
+    EXPECT_EQ(woken, (std::vector<std::string>{"Short", "Long"}));
 }
 
 }  // namespace
