@@ -1,6 +1,8 @@
 #include "play/autopilot.h"
 
 #include "engine/ui/rect_transform.h"
+#include "game/framework/global_game_variables.h"
+#include "game/framework/stage/stage_data.h"
 
 namespace Tarnwick {
 namespace {
@@ -18,7 +20,18 @@ enum Finger { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger };
 
 }  // namespace
 
-Autopilot::Autopilot(PlayWorld& playing, bool onTouchScreen) : game(playing), fingers(onTouchScreen) {
+Autopilot::Autopilot(PlayWorld& playing, Skill skill, unsigned seed, bool onTouchScreen)
+    : game(playing), fingers(onTouchScreen), random(seed) {
+    if (skill == Skill::Weak) {
+        lookAhead = 0.35f;
+        safeDistance = 1.5f;
+        shotClearance = 0.5f;
+        aimTolerance = 35;
+        fireFrom = 0.5f;
+        fireTo = 0.05f;
+        reactionTime = 0.25f;
+        aimWander = 15;
+    }
     if (!fingers) game.Pad();
     game.pilot = [this](PlayWorld&) { Fly(); };
 }
@@ -90,7 +103,10 @@ Vec3 Autopilot::Escape() {
 Vec3 Autopilot::AimAt(const Sighting& target) const {
     const Vec3 offset = Flat(target.position - sight.shipPosition);
     const float time = glm::length(offset) / shotSpeed;
-    return Normalised(offset + Flat(target.velocity - sight.shipVelocity) * time);
+    const Vec3 aim = Normalised(offset + Flat(target.velocity - sight.shipVelocity) * time);
+    const float turn = glm::radians(wander);
+    return {aim.x * std::cos(turn) - aim.y * std::sin(turn), aim.x * std::sin(turn) + aim.y * std::cos(turn),
+            0};
 }
 
 void Autopilot::Steer(Vec3 direction, bool thrust, bool fire) {
@@ -119,14 +135,29 @@ void Autopilot::Steer(Vec3 direction, bool thrust, bool fire) {
 }
 
 void Autopilot::Fly() {
+    const GlobalGameVariables& global = GlobalGameVariables::Instance();
     sight.Look(game);
     if (!sight.shipAlive) return Steer(Vec3{0}, false, false);
+    // Between decisions the controls stay as they were.
+    sinceDecision += PlayWorld::kFrame;
+    if (sinceDecision < reactionTime) return;
+    sinceDecision = 0;
+    wander = std::uniform_real_distribution<float>(-aimWander, aimWander)(random);
 
     for (const Sighting& shot : sight.things) {
         if (shot.what == Seen::PlayerShot && glm::length(shot.velocity) > 5)
             shotSpeed = glm::length(Flat(shot.velocity - sight.shipVelocity));
     }
     bursting = bursting ? sight.energy > fireTo : sight.energy > fireFrom;
+    for (const Sighting& thing : sight.things) {
+        if (thing.what != Seen::Enemy) continue;
+        const auto known = std::ranges::find(remembered, thing.object.Get(), &Remembered::object);
+        if (known != remembered.end()) {
+            *known = {thing.object.Get(), thing.position, game.Seconds()};
+        } else {
+            remembered.push_back({thing.object.Get(), thing.position, game.Seconds()});
+        }
+    }
 
     const Vec3 heading = Flat(sight.shipHeading);
     const Sighting* enemy = sight.Nearest(Seen::Enemy);
@@ -161,9 +192,46 @@ void Autopilot::Fly() {
         const bool close = distanceTo(enemy) < 14;
         return Steer(aim, !close && onTarget && speedTowards(aim) < cruiseSpeed, bursting && onTarget);
     }
-    // Nothing in view: the stage wraps, so a straight line at an odd slope sweeps all of it.
-    const Vec3 search = Normalised(Vec3{1, 0.37f, 0});
-    Steer(search, Degrees(heading, search) < 30 && speedTowards(search) < cruiseSpeed, false);
+    // Nothing in view: back to where an enemy was last seen, as long as it is not found there;
+    const Vec3 size = Flat(global.stageBounds->boundsBottomRight - global.stageBounds->boundsTopLeft);
+    const auto wrapped = [&](Vec3 offset) {
+        for (const int axis : {0, 1}) {
+            const float span = std::abs(size[axis]);
+            if (span > 0) offset[axis] -= span * std::round(offset[axis] / span);
+        }
+        return offset;
+    };
+    std::erase_if(remembered, [&](const Remembered& enemy) {
+        // The camera leads a fast ship, so only a slow one sees all round it.
+        return game.Seconds() - enemy.when > 40 ||
+               (glm::length(wrapped(enemy.position - sight.shipPosition)) < 5 &&
+                glm::length(sight.shipVelocity) < 3);
+    });
+    const Remembered* nearest = nullptr;
+    for (const Remembered& enemy : remembered) {
+        if (!nearest || glm::length(wrapped(enemy.position - sight.shipPosition)) <
+                            glm::length(wrapped(nearest->position - sight.shipPosition)))
+            nearest = &enemy;
+    }
+    if (nearest) {
+        const Vec3 offset = wrapped(Flat(nearest->position - sight.shipPosition));
+        const Vec3 way = Normalised(offset);
+        const float speed = std::min(cruiseSpeed, glm::length(offset) / 2);
+        return Steer(way, Degrees(heading, way) < 30 && speedTowards(way) < speed, false);
+    }
+    // else a shot that flies in from off the screen came from a gun that way, and it heads there for a while;
+    // else, since the stage wraps, a straight line at an odd slope sweeps all of it.
+    for (const Sighting& shot : sight.things) {
+        if (shot.what != Seen::EnemyShot || LengthSquared(Flat(shot.velocity)) < 1) continue;
+        const Vec3 back = Normalised(Flat(-shot.velocity));
+        // Only one that comes towards the ship: the ship's own way is a better guess than one going past.
+        if (glm::dot(back, Flat(shot.position - sight.shipPosition)) < 0) continue;
+        lead = back;
+        leadFor = 4;
+    }
+    leadFor -= PlayWorld::kFrame * std::max(1.0f, reactionTime * 60);
+    const Vec3 search = leadFor > 0 ? lead : Normalised(Vec3{1, 0.37f, 0});
+    Steer(search, Degrees(heading, search) < 30 && speedTowards(search) < cruiseSpeed * 1.6f, false);
 }
 
 }  // namespace Tarnwick

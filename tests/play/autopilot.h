@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "play/play_world.h"
 #include "play/sight.h"
 
@@ -9,12 +11,18 @@ namespace Tarnwick {
 /// turns on the nearest enemy and fires in bursts that leave energy to spare, and sweeps up stardust when
 /// nothing threatens. It knows only what `Sight` shows.
 ///
-///     Autopilot autopilot(game);
+///     Autopilot autopilot(game, Autopilot::Skill::Weak);
 ///     game.Play(60);
 class Autopilot {
 public:
-    /// Takes over the game's pilot and its gamepad, or with `fingers` the phone's touch controls.
-    explicit Autopilot(PlayWorld& game, bool fingers = false);
+    /// How well it plays. Strong sees threats early, aims true and fires in short bursts that keep its
+    /// energy high; weak reacts late, aims wide, keeps little clearance and fires until its energy is
+    /// nearly gone, as a newcomer does.
+    enum class Skill { Strong, Weak };
+
+    /// Takes over the game's pilot and its gamepad, or with `fingers` the phone's touch controls. `seed`
+    /// draws how its aim strays.
+    explicit Autopilot(PlayWorld& game, Skill skill = Skill::Strong, unsigned seed = 1, bool fingers = false);
     ~Autopilot();
 
     Autopilot(const Autopilot&) = delete;
@@ -34,6 +42,8 @@ public:
     float aimTolerance = 12;     ///< Degrees off the target at which it still fires.
     float shotSpeed = 30;        ///< Assumed until its own shots show it.
     float cruiseSpeed = 9;       ///< Thrusts only when slower than this towards where it goes.
+    float reactionTime = 0;      ///< Seconds between its decisions; it holds the controls in between.
+    float aimWander = 0;         ///< Degrees by which its aim strays, drawn anew at each decision.
 
     // What it did
     int framesFiring = 0;
@@ -59,6 +69,18 @@ private:
     bool dodging = false;
     bool abilityHeld = false;
     float impact = 0;  ///< Seconds until the nearest hit, as far as it can tell.
+    float sinceDecision = 0;
+    float wander = 0;  ///< Degrees, for the present decision.
+    /// Where each enemy was last seen, and when, until it is seen to be gone from there.
+    struct Remembered {
+        const Object* object;
+        Vec3 position;
+        float when;
+    };
+    std::vector<Remembered> remembered;
+    Vec3 lead{0};       ///< Where the last shot from off the screen came from,
+    float leadFor = 0;  ///< for so many seconds more.
+    std::minstd_rand random;
 };
 
 }  // namespace Tarnwick

@@ -245,7 +245,7 @@ TEST_P(Journey, FromTheIntroThroughARoundToTheNextWithEverythingKept) {
     EXPECT_EQ(price, cheapest) << "a cheaper item would cost the journey less play";
     const auto& score = game.GetAsset<IntVariable>("Score");
     {
-        Autopilot autopilot(game, GetParam() == Device::Touch);
+        Autopilot autopilot(game, Autopilot::Skill::Strong, 1, GetParam() == Device::Touch);
         game.PlayUntil([&] { return score.value >= price || global.PlayerIsDead->value; }, 240);
     }
     ASSERT_GE(score.value, price) << "the round earned too little for the double shot";

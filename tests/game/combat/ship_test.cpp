@@ -103,7 +103,9 @@ TEST(Weapon, TakesABulletForEachMuzzleAndChargesOncePerShot) {
     ShipWorld twin(0, 1);
     twin.Hold(Key::J);
     twin.RunFrames();
-    EXPECT_FLOAT_EQ(twin.Global().PlayerEnergy->Value, 100 - 4.5f);
+    // One charge of the double shot's cost, a share of the standard ship's 100, for its two muzzles.
+    EXPECT_FLOAT_EQ(twin.Global().PlayerEnergy->Value,
+                    100 - 100 * twin.GetAsset<WeaponData>("DoubleShot").energyCost);
     int live = 0;
     for (const Object* shot : twin.GetAsset<GameObjectPool>("DoubleShotPool").spawnedObjs)
         live += shot->IsActive();
