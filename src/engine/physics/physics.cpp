@@ -22,6 +22,12 @@ constexpr float kRounding = 1e-5f;
 /// More than the gap at which a sweep counts a shape as touched.
 constexpr float kGrazing = 1e-3f;
 
+/// Room for `size`, and some more, so that a list which grows a little at a time seldom moves.
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t size) {
+    if (list.capacity() < size) list.reserve(size + size / 2);
+}
+
 float Thickness(const Shape& shape) {
     return shape.radius + std::min({shape.halfCore.x, shape.halfCore.y, shape.halfCore.z});
 }
@@ -117,18 +123,21 @@ void Physics::GatherProxies() {
 }
 
 int Physics::Grid::Column(float at) const {
-    const float cells = (at - x) / cell;
+    const float cells = (at - x) * perCell;
     return cells >= 1 ? static_cast<int>(std::min(cells, static_cast<float>(columns - 1))) : 0;
 }
 
 int Physics::Grid::Row(float at) const {
-    const float cells = (at - y) / cell;
+    const float cells = (at - y) * perCell;
     return cells >= 1 ? static_cast<int>(std::min(cells, static_cast<float>(rows - 1))) : 0;
 }
 
 void Physics::BuildGrid() {
     grid.large.clear();
+    MakeRoom(grid.large, proxies.size());
+    MakeRoom(grid.covered, proxies.size());
     grid.covered.resize(proxies.size());
+    MakeRoom(marks, proxies.size());
     marks.assign(proxies.size(), 0);
     lastMark = 0;
 
@@ -156,6 +165,7 @@ void Physics::BuildGrid() {
     grid.cell = std::max({static_cast<float>(sizes / static_cast<double>(placed)),
                           std::sqrt(width * height / static_cast<float>(placed)), width / kMostLines,
                           height / kMostLines, 1e-3f});
+    grid.perCell = 1 / grid.cell;
     grid.x = left;
     grid.y = bottom;
     const auto lines = [&](float span) {
@@ -168,6 +178,7 @@ void Physics::BuildGrid() {
 
     // Counted, then filled from the back, so that each cell lists its proxies in their order.
     auto& starts = grid.starts;
+    MakeRoom(starts, static_cast<std::size_t>(grid.columns * grid.rows) + 1);
     starts.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
     const auto each = [&](const Cells& cells, const auto& visit) {
         for (int row = cells.row0; row <= cells.row1; ++row) {
@@ -190,6 +201,7 @@ void Physics::BuildGrid() {
     }
     std::uint32_t total = 0;
     for (std::uint32_t& start : starts) start = total += start;
+    MakeRoom(grid.members, total);
     grid.members.resize(total);
     for (auto index = static_cast<std::uint32_t>(proxies.size()); index-- > 0;)
         each(grid.covered[index], [&](std::size_t cell) { grid.members[--starts[cell]] = index; });

@@ -81,7 +81,7 @@ private:
     /// `large`, and every search looks at it.
     struct Grid {
         float x = 0, y = 0;  ///< The corner of the first cell.
-        float cell = 1;
+        float cell = 1, perCell = 1;
         int columns = 0, rows = 0;
         std::vector<std::uint32_t> starts;   ///< Where each cell's proxies begin in `members`; one more.
         std::vector<std::uint32_t> members;  ///< Indices into `proxies`.
