@@ -40,6 +40,8 @@ TEST(Memory, DISABLED_StaysFlatOverFiftyRounds) {
         game.LoadScene("game");
         game.Frame();
         ASSERT_TRUE(game.Launch()) << "round " << round;
+        // The test's own record of the log would grow with play; only its problems are kept.
+        game.log.lines.clear();
         resident.push_back(ResidentMegabytes());
         fmt::print("round {:2}: {:4.0f} MB held, {:4.0f} MB at most\n", round, resident.back(),
                    PeakMegabytes());
