@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <chrono>
 #include <random>
 
 #include "app/all_types.h"
@@ -21,10 +22,15 @@ void ActAsPhone() {
 }
 
 bool RunGame(const GameOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     World world(AllTypes(), {ShippedContentFolder()});
     world.random.Seed(static_cast<int>(std::random_device()()));
     world.AddService<Storage>(Storage::UserDataFolder("tarnwick"));
     if (!world.LoadAssets()) return false;
+    Log::Info("The content is loaded, after {:.0f} ms.", since());
 
     const auto& scenes = world.GetContent().GetProject().scenes;
     if (scenes.empty()) {
@@ -38,15 +44,19 @@ bool RunGame(const GameOptions& options) {
 
     Screen& screen = Use<Screen>();
     screen.Open();
+    Log::Info("The window is open, after {:.0f} ms.", since());
     Use<AudioSystem>().OpenDevice();
     InputDevices devices(Use<Input>());
     if (!world.OpenScene(options.scene.empty() ? scenes.front() : options.scene)) return false;
 
     // SIGTERM and SIGINT arrive as a closed window, so they end the game in the same orderly way.
+    bool firstPicture = true;
     while (!world.QuitRequested()) {
         const float seconds = screen.WaitForNextFrame();
         if (!devices.Poll()) break;
         world.RunFrame(seconds);
+        if (std::exchange(firstPicture, false))
+            Log::Info("The first picture is shown, after {:.0f} ms.", since());
     }
     world.AnnounceQuit();
     return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "allocation_count.h"
@@ -153,8 +154,17 @@ private:
     Random random{7};
 };
 
-/// Plays frame after frame, and reports the slowest hundredth and the heap allocations of a frame.
+/// The processor time of every thread of the process so far, the renderer's included, in milliseconds.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Plays frame after frame, and reports the slowest hundredth, the heap allocations and the processor
+/// time of all threads in a frame.
 void Play(benchmark::State& state, CrowdedStage& stage) {
+    const double processBefore = ProcessMilliseconds();
     std::vector<double> frames;
     frames.reserve(1 << 20);
     std::uint64_t allocations = 0;
@@ -174,6 +184,7 @@ void Play(benchmark::State& state, CrowdedStage& stage) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["p99_ms"] = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / iterations;
+    state.counters["all_threads_ms"] = (ProcessMilliseconds() - processBefore) / iterations;
     state.counters["in_play"] = stage.Active();
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -61,12 +62,38 @@ private:
         float reach;
         Vec3 travel;  ///< Over the step just taken.
         float left, right;
+        float low, high;  ///< Below and above all that it reaches over the step, along y.
     };
 
     /// Where a proxy lies and what it is, packed close for the casts to pass over quickly.
     struct Extent {
-        float left, bottom, top;
+        float bottom, top;
         std::uint32_t layerBit;
+    };
+
+    /// The cells of the grid that a proxy covers, from first to last along each axis.
+    struct Cells {
+        int column0, column1, row0, row1;
+    };
+
+    /// Squares over the stage, each listing in order the proxies whose bounds reach into it, so that the
+    /// searches look only near where they are. A proxy that would cover too many is listed apart, in
+    /// `large`, and every search looks at it.
+    struct Grid {
+        float x = 0, y = 0;  ///< The corner of the first cell.
+        float cell = 1, perCell = 1;
+        int columns = 0, rows = 0;
+        std::vector<std::uint32_t> starts;   ///< Where each cell's proxies begin in `members`; one more.
+        std::vector<std::uint32_t> members;  ///< Indices into `proxies`.
+        std::vector<std::uint32_t> large;
+        std::vector<Cells> covered;  ///< Of each proxy; an empty range for the large ones.
+
+        int Column(float at) const;
+        int Row(float at) const;
+        std::span<const std::uint32_t> In(int column, int row) const {
+            const auto cell = static_cast<std::size_t>(row * columns + column);
+            return {members.data() + starts[cell], members.data() + starts[cell + 1]};
+        }
     };
 
     struct Contact {
@@ -81,8 +108,11 @@ private:
     void Add(RigidBody& body);
     void Add(Collider& collider);
     void GatherProxies();
+    void BuildGrid();
     void ReadLayerMatrix();
     void FindContacts();
+    /// Gives each search a new mark, so that a proxy listed in several cells is looked at once.
+    std::uint32_t NewMark();
     void Meet(const Proxy& a, const Proxy& b);
     void DeliverContacts();
     static void Deliver(const Contact& contact, Phase phase);
@@ -91,10 +121,13 @@ private:
     std::vector<Ref<Collider>> colliders;
     std::vector<Proxy> proxies;   ///< From left to right.
     std::vector<Extent> extents;  ///< Of each proxy, in the same order.
+    Grid grid;
+    std::vector<std::uint32_t> marks;       ///< Of each proxy: the search that last looked at it.
+    std::vector<std::uint32_t> candidates;  ///< Of one proxy, for the pair search.
+    std::uint32_t lastMark = 0;
     std::vector<Contact> contacts, earlierContacts;
     std::array<LayerMask, 32> meets;
     std::uint32_t lastSerial = 0;
-    float widestProxy = 0;
     bool proxiesAreStale = true;
     bool hasLayerMatrix = false;
 };

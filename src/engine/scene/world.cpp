@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/content/content.h"
@@ -150,6 +151,7 @@ void World::LoadNextScene() {
 }
 
 bool World::OpenScene(const std::string& name) {
+    const auto start = std::chrono::steady_clock::now();
     const Node* description = content->FindScene(name);
     if (!description) {
         Log::Error("There is no scene '{}'.", name);
@@ -166,7 +168,8 @@ bool World::OpenScene(const std::string& name) {
         return false;
     }
     Object::WakeTogether(built);
-    Log::Info("Scene '{}' is open.", name);
+    Log::Info("Scene '{}' is open, after {:.0f} ms.", name,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return true;
 }
 

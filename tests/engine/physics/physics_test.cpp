@@ -26,15 +26,18 @@ TEST(Physics, ForcesDragAndTeleports) {
 
 TEST(Physics, AFastBodyIsStoppedByEveryShape) {
     for (const char* shape : {"SphereCollider", "CapsuleCollider", "BoxCollider"}) {
-        TestWorld world(fmt::format(R"(
+        for (const Vec3 way : {kRight, kUp}) {
+            const Vec3 wall = way * 10.0f;
+            TestWorld world(fmt::format(R"(
 - {{name: Shot, components: {{RigidBody: {{}}, CapsuleCollider: {{radius: 0.1}}}}}}
-- {{name: Wall, position: [10, 0], components: {{{}: {{}}}}}})",
-                                    shape));
-        auto& shot = world.Get<RigidBody>("Shot");
-        shot.velocity = {400, 0, 0};
-        world.RunFrames(10);
-        EXPECT_LT(shot.velocity.x, 0) << shape;
-        EXPECT_LT(shot.Owner().Position().x, 10) << shape;
+- {{name: Wall, position: [{}, {}], components: {{{}: {{}}}}}})",
+                                        wall.x, wall.y, shape));
+            auto& shot = world.Get<RigidBody>("Shot");
+            shot.velocity = way * 400.0f;
+            world.RunFrames(10);
+            EXPECT_LT(glm::dot(shot.velocity, way), 0) << shape;
+            EXPECT_LT(glm::dot(shot.Owner().Position(), way), 10) << shape;
+        }
     }
 }
 
