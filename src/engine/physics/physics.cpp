@@ -183,7 +183,8 @@ void Physics::BuildGrid() {
     const auto each = [&](const Cells& cells, const auto& visit) {
         for (int row = cells.row0; row <= cells.row1; ++row) {
             for (int column = cells.column0; column <= cells.column1; ++column)
-                visit(static_cast<std::size_t>(row * grid.columns + column));
+                visit(static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
+                      static_cast<std::size_t>(column));
         }
     };
     for (std::uint32_t index = 0; index < proxies.size(); ++index) {

@@ -91,7 +91,8 @@ private:
         int Column(float at) const;
         int Row(float at) const;
         std::span<const std::uint32_t> In(int column, int row) const {
-            const auto cell = static_cast<std::size_t>(row * columns + column);
+            const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                     static_cast<std::size_t>(column);
             return {members.data() + starts[cell], members.data() + starts[cell + 1]};
         }
     };
