@@ -1,6 +1,6 @@
 #include "engine/scene/scheduler.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/scene/component.h"
 
@@ -121,7 +121,11 @@ void Scheduler::ResumeDue() {
         }
         timed.clear();
         for (const std::size_t slot : slots) timed.push_back(due[slot]);
-        std::ranges::stable_sort(timed, {}, &Task::wakeTime);
+        // Few end in one frame: an insertion sort keeps equal wake times in order and allocates nothing.
+        for (std::size_t i = 1; i < timed.size(); ++i) {
+            for (std::size_t j = i; j > 0 && timed[j]->wakeTime < timed[j - 1]->wakeTime; --j)
+                std::swap(timed[j], timed[j - 1]);
+        }
         for (std::size_t i = 0; i < slots.size(); ++i) due[slots[i]] = timed[i];
     }
     for (Task* task : due) {
