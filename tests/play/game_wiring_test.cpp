@@ -21,12 +21,6 @@
 namespace Tarnwick {
 namespace {
 
-std::string SelectedName() {
-    const EventSystem* events = EventSystem::Current();
-    const Object* selected = events ? events->CurrentSelected() : nullptr;
-    return selected ? selected->name : "nothing";
-}
-
 /// A digit key as the window delivers it: the key, and the text that it types.
 void TypeDigit(PlayWorld& game, int digit) {
     const Key key = digit == 0 ? Key::Num0 : static_cast<Key>(static_cast<int>(Key::Num1) + digit - 1);

@@ -29,12 +29,6 @@ enum class Device { Keyboard, Pointer, Gamepad, Touch };
 const std::string kTouch = "Platform/Phone/Touch Controls";
 enum Fingers { StickFinger = 1, ThrustFinger, FireFinger, AbilityFinger, PauseFinger };
 
-std::string SelectedName() {
-    const EventSystem* events = EventSystem::Current();
-    const Object* selected = events ? events->CurrentSelected() : nullptr;
-    return selected ? selected->name : "nothing";
-}
-
 /// A new player with one device: menus are worked with it alone. In flight the pointer's player has the
 /// keyboard too, as the controls put thrust on Space. The touch player has only fingers, on a phone.
 class Player {

@@ -29,12 +29,6 @@ bool Shown(PlayWorld& game, std::string_view path) {
     return object && object->IsActive();
 }
 
-std::string Selected() {
-    const EventSystem* events = EventSystem::Current();
-    const Object* selected = events ? events->CurrentSelected() : nullptr;
-    return selected ? selected->name : "";
-}
-
 /// Every item owned, so that each round can fly another loadout.
 void OwnEverything() {
     GameData& save = GameDataHandler::Instance().gameData;
@@ -122,7 +116,7 @@ TEST(LongRun, DISABLED_AnHourOfRoundsThroughDeathsRetriesAndMenus) {
         autopilot.aimTolerance = careless ? 35 : 12;
         autopilot.fireFrom = careless ? 0.05f : 0.95f;
         autopilot.fireTo = careless ? 0.0f : 0.75f;
-        EXPECT_TRUE(until([&] { return Selected() == "Launch"; }, 20)) << "no loadout page";
+        EXPECT_TRUE(until([&] { return SelectedName() == "Launch"; }, 20)) << "no loadout page";
         EXPECT_TRUE(game.Launch()) << "round " << rounds << " did not begin";
         ++rounds;
         flying(true);
@@ -167,7 +161,7 @@ TEST(LongRun, DISABLED_AnHourOfRoundsThroughDeathsRetriesAndMenus) {
                     break;
                 default:
                     click("Interface/End Of Round/Holder/Panel/MainMenu");
-                    EXPECT_TRUE(until([&] { return Selected() == "Play"; }, 20)) << "no title";
+                    EXPECT_TRUE(until([&] { return SelectedName() == "Play"; }, 20)) << "no title";
                     ++titles;
                     play(0.5f);
                     click("Menu Canvas/Main Menu/Holder/Panel/Play");

@@ -9,6 +9,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/events/game_event_listener.h"
@@ -100,6 +101,12 @@ void VirtualPad::Release() {
     Stick({0, 0});
     LeftTrigger(0);
     RightTrigger(0);
+}
+
+std::string SelectedName() {
+    const EventSystem* events = EventSystem::Current();
+    const Object* selected = events ? events->CurrentSelected() : nullptr;
+    return selected ? selected->name : "nothing";
 }
 
 PlayWorld::PlayWorld(Options chosen) : TestWorld(ShippedContent()), options(std::move(chosen)) {

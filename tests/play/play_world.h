@@ -49,6 +49,9 @@ private:
     std::unique_ptr<Handle> handle;
 };
 
+/// The name of the control that the interface has selected, or "nothing".
+std::string SelectedName();
+
 /// The game as shipped, without a window or a sound device, played through the events that the window
 /// would deliver: keys, mouse and gamepads go through the same device layer as in the running game.
 ///
