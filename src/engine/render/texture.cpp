@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include "engine/core/log.h"
@@ -9,9 +10,11 @@ namespace Tarnwick {
 
 namespace {
 
-/// An SVG is drawn finer than it states, to stay sharp on large screens.
+/// An SVG is drawn finer than it states, to stay sharp on large screens, up to a side of 512 pixels: no
+/// picture of the game stands taller than half a 1080-line screen, and each picture at 1024 pixels would
+/// hold four times the memory for nothing that shows.
 constexpr int kSvgFineness = 2;
-constexpr int kLargestFineSvg = 1024;
+constexpr int kFinestSvgSide = 512;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -77,8 +80,10 @@ void Texture::Load() const {
         bitmap = {{1, 1}, {Rgba{}}};
     }
     size = bitmap.size;
-    if (name.ends_with(".svg") && std::max(size.x, size.y) <= kLargestFineSvg) {
-        if (Bitmap finer = Bitmap::Decode(bytes, size.y * kSvgFineness); !finer.pixels.empty())
+    const int longest = std::max(size.x, size.y);
+    const int finest = std::min(longest * kSvgFineness, std::max(longest, kFinestSvgSide));
+    if (name.ends_with(".svg") && finest > longest) {
+        if (Bitmap finer = Bitmap::Decode(bytes, size.y * finest / longest); !finer.pixels.empty())
             bitmap = std::move(finer);
     }
 }
