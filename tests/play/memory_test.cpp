@@ -35,8 +35,12 @@ TEST(Memory, DISABLED_StaysFlatOverFiftyRounds) {
     Autopilot autopilot(game);
     std::vector<double> resident;
     for (int round = 1; round <= 50; ++round) {
+        game.pilot = [&](PlayWorld&) { autopilot.Fly(); };
         game.Play(8);
-        // Back to the loadout, as after a round, and off again.
+        // Back to the loadout, as after a round, and off again, with the gamepad let go as a player
+        // would: a cancel held into the loadout page would leave it for the title.
+        game.pilot = nullptr;
+        game.Pad().Release();
         game.LoadScene("game");
         game.Frame();
         ASSERT_TRUE(game.Launch()) << "round " << round;
