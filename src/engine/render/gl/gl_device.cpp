@@ -18,6 +18,11 @@ using Item = RenderQueue::Item;
 constexpr GLuint kModelAttribute = 4;
 constexpr int kBlurredHeight = 180;
 constexpr Vec3 kDefaultLightDirection{0.45f, -0.6f, 0.66f};
+/// The post pass that only smooths edges, for frames without aberration or vignette.
+constexpr std::string_view kPlainPost = "#define PLAIN\n";
+/// Drawing a shader first makes the software renderer build its code, which takes a tenth of a second or
+/// so: the post pass with its effects is built this many frames in, not when the first effect shows.
+constexpr int kFramesBeforeEffectsArePrepared = 2;
 
 template <class T>
 void Stream(GLenum kind, GLuint buffer, std::span<const T> data) {
@@ -151,19 +156,35 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     picture.Bind(false);
     post.SetColor("_Vignette", effects.vignette);
     post.SetFloat("_Aberration", effects.aberration);
-    post.SetFloat("_Smoothing", effects.antiAliasing ? 1.0f : 0.0f);
-    const auto finish = [&](GLuint source, float opacity) {
+    const bool plain = effects.vignette.a <= 0 && effects.aberration <= 0 && effects.antiAliasing;
+    // The smoothing reads the pixels about each one, so it only suits a source of the picture's size; the
+    // blurred copy has no edges to smooth anyway.
+    const auto finish = [&](GLuint source, float opacity, bool smoothed) {
         post.SetFloat("_Opacity", opacity);
+        post.SetFloat("_Smoothing", smoothed ? 1.0f : 0.0f);
         post.blend = opacity < 1 ? Blend::Alpha : Blend::Opaque;
-        FillTarget(post, source, picture.size);
+        FillTarget(post, source, picture.size, plain && smoothed ? kPlainPost : std::string_view{});
     };
-    if (blurShare < 1) finish(scene.texture, 1);
-    if (blurShare > 0) finish(blurredScene, blurShare);
+    if (blurShare < 1) finish(scene.texture, 1, effects.antiAliasing);
+    if (blurShare > 0) finish(blurredScene, blurShare, false);
     DrawFlat(overlay, picture.size);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, picture.size == windowSize ? GL_NEAREST : GL_LINEAR);
+    if (++framesDrawn == kFramesBeforeEffectsArePrepared) PrepareEffects();
+}
+
+void GlDevice::PrepareEffects() {
+    warmUp.Resize({1, 1});
+    warmUp.Bind(false);
+    post.SetColor("_Vignette", kBlack.WithAlpha(0));
+    post.SetFloat("_Aberration", 0);
+    post.SetFloat("_Opacity", 1);
+    post.blend = Blend::Opaque;
+    const int shown = drawCalls;  // The frame's count is of what it shows.
+    FillTarget(post, scene.texture, warmUp.size);
+    drawCalls = shown;
 }
 
 Bitmap GlDevice::ReadTexture(const Texture& texture) {
@@ -193,9 +214,9 @@ GLuint GlDevice::TextureId(const Texture* texture) {
     return texture ? resources.Get(*texture).texture : 0;
 }
 
-bool GlDevice::Apply(const Material& material, GLuint mainTexture) {
+bool GlDevice::Apply(const Material& material, GLuint mainTexture, std::string_view defines) {
     if (!material.shader) return false;
-    const GlProgram& program = resources.Get(*material.shader);
+    const GlProgram& program = resources.Get(*material.shader, defines);
     if (!program.id) return false;
     glUseProgram(program.id);
     SetBlend(material.blend);
@@ -279,12 +300,12 @@ void GlDevice::DrawFlat(const DrawList& list, IVec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size) {
+void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size, std::string_view defines) {
     static const std::array<Vertex, 3> kCoveringTriangle{
         {{{-1, -1, 0}, {0, 0}}, {{3, -1, 0}, {2, 0}}, {{-1, 3, 0}, {0, 2}}}};
     SetView(Mat4{1}, size);
     StreamVertices(kCoveringTriangle);
-    if (Apply(material, mainTexture)) DrawTriangles(0, 3);
+    if (Apply(material, mainTexture, defines)) DrawTriangles(0, 3);
 }
 
 GLuint GlDevice::BlurScene(float spread) {

@@ -40,13 +40,14 @@ Vec4 StatedDefault(const std::string& source, const std::string& uniform) {
     return value;
 }
 
-GlProgram Compile(const Shader& shader) {
+GlProgram Compile(const Shader& shader, std::string_view defines) {
     const std::string source = shader.ReadFile();
     GlProgram program{glCreateProgram()};
     // Both stages begin with the view's uniforms; each file counts its lines from its own start.
     const std::string view = ShaderFile("shaders/view.glsl") + "#line 1\n";
     Attach(program.id, GL_VERTEX_SHADER, view + ShaderFile("shaders/vertex.glsl"), "shaders/vertex.glsl");
-    Attach(program.id, GL_FRAGMENT_SHADER, view + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
+    Attach(program.id, GL_FRAGMENT_SHADER,
+           view + std::string(defines) + "#line 1\n" + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
            shader.name);
     glLinkProgram(program.id);
     GLint linked = 0, count = 0;
@@ -150,9 +151,12 @@ void GlResources::UploadRows(const Bitmap& bitmap, int first, int end) {
                     staging.data());
 }
 
-const GlProgram& GlResources::Get(const Shader& shader) {
-    const auto [entry, isNew] = programs.try_emplace(&shader);
-    if (isNew) entry->second = Compile(shader);
+const GlProgram& GlResources::Get(const Shader& shader, std::string_view defines) {
+    const auto key = std::pair<const Shader*, std::string_view>(&shader, defines);
+    auto entry = programs.find(key);
+    if (entry == programs.end()) {
+        entry = programs.emplace(std::pair(&shader, std::string(defines)), Compile(shader, defines)).first;
+    }
     return entry->second;
 }
 
