@@ -300,7 +300,8 @@ void GlDevice::DrawFlat(const DrawList& list, IVec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size, std::string_view defines) {
+void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size,
+                          std::string_view defines) {
     static const std::array<Vertex, 3> kCoveringTriangle{
         {{{-1, -1, 0}, {0, 0}}, {{3, -1, 0}, {2, 0}}, {{-1, 3, 0}, {0, 2}}}};
     SetView(Mat4{1}, size);

@@ -46,9 +46,10 @@ GlProgram Compile(const Shader& shader, std::string_view defines) {
     // Both stages begin with the view's uniforms; each file counts its lines from its own start.
     const std::string view = ShaderFile("shaders/view.glsl") + "#line 1\n";
     Attach(program.id, GL_VERTEX_SHADER, view + ShaderFile("shaders/vertex.glsl"), "shaders/vertex.glsl");
-    Attach(program.id, GL_FRAGMENT_SHADER,
-           view + std::string(defines) + "#line 1\n" + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
-           shader.name);
+    Attach(
+        program.id, GL_FRAGMENT_SHADER,
+        view + std::string(defines) + "#line 1\n" + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
+        shader.name);
     glLinkProgram(program.id);
     GLint linked = 0, count = 0;
     glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
