@@ -79,11 +79,17 @@ void GlDevice::BeginFrame(IVec2 size, const Environment& environment, const Ligh
     size = glm::max(size, 1);
     scene.Resize(size);
     picture.Resize(size);
+    // Cleared by the first camera that draws into it, or else before the post pass.
+    sceneCleared = false;
+    SetLighting(environment, light);
+}
+
+void GlDevice::ClearScene() {
     scene.Bind(true);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetLighting(environment, light);
+    sceneCleared = true;
 }
 
 void GlDevice::SetLighting(const Environment& environment, const Light* light) {
@@ -95,6 +101,8 @@ void GlDevice::SetLighting(const Environment& environment, const Light* light) {
 
 RenderQueue& GlDevice::BeginCamera(const Camera& camera, const Material* sky) {
     GlTarget& target = camera.target ? resources.Get(*camera.target) : scene;
+    if (&target == &scene && !sceneCleared && camera.clear != CameraClear::Color) ClearScene();
+    if (&target == &scene) sceneCleared = true;
     target.Bind(true);
     const Object& eye = camera.Owner();
     view.eye = {eye.Position(), 1};
@@ -102,9 +110,14 @@ RenderQueue& GlDevice::BeginCamera(const Camera& camera, const Material* sky) {
     const Color colour = camera.backgroundColor;
     glDepthMask(GL_TRUE);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
-    if (camera.clear == CameraClear::Color) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera.clear == CameraClear::Depth) glClear(GL_DEPTH_BUFFER_BIT);
-    if (camera.clear == CameraClear::Color && sky) FillTarget(*sky, 0, target.size);
+    if (camera.clear == CameraClear::Color && sky && DrawSky(*sky, target)) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == CameraClear::Color) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (sky) FillTarget(*sky, 0, target.size);
+    } else if (camera.clear == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     DrawFlat(camera.backdrop, target.size);
     SetView(camera.ViewProjection(), target.size);
 
@@ -151,6 +164,7 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     // A slight blur fades in over the sharp scene, which the coarse copy could not match.
     constexpr float kFadeInRate = 1.0f / (0.5f / kBlurredHeight);
     const float blurShare = Clamp01(effects.blur * kFadeInRate);
+    if (!sceneCleared) ClearScene();
     const GLuint blurredScene = blurShare > 0 ? BlurScene(effects.blur) : 0;
 
     picture.Bind(false);
@@ -214,6 +228,34 @@ GLuint GlDevice::TextureId(const Texture* texture) {
     return texture ? resources.Get(*texture).texture : 0;
 }
 
+bool GlDevice::DrawSky(const Material& sky, const GlTarget& target) {
+    if (!sky.shader) return false;
+    const GlProgram& program = resources.Get(*sky.shader);
+    if (!program.id || !program.still) return false;
+    skyValues.clear();
+    for (const GlProgram::Uniform& uniform : program.uniforms)
+        skyValues.push_back(UniformValue(sky, uniform));
+    if (skyCache.size != target.size || skyProgram != program.id || skyValues != keptSkyValues) {
+        skyCache.Resize(target.size);
+        skyCache.Bind(false);
+        FillTarget(sky, 0, skyCache.size);
+        skyProgram = program.id;
+        keptSkyValues = skyValues;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyCache.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    return true;
+}
+
+Vec4 GlDevice::UniformValue(const Material& material, const GlProgram::Uniform& uniform) {
+    const auto* property = material.Find(uniform.name);
+    return !property ? uniform.fallback : uniform.isTiling ? property->tilingAndOffset : property->value;
+}
+
 bool GlDevice::Apply(const Material& material, GLuint mainTexture, std::string_view defines) {
     if (!material.shader) return false;
     const GlProgram& program = resources.Get(*material.shader, defines);
@@ -224,9 +266,7 @@ bool GlDevice::Apply(const Material& material, GLuint mainTexture, std::string_v
     GLint unit = 0;
     for (const GlProgram::Uniform& uniform : program.uniforms) {
         const auto* property = material.Find(uniform.name);
-        const Vec4 value = !property          ? uniform.fallback
-                           : uniform.isTiling ? property->tilingAndOffset
-                                              : property->value;
+        const Vec4 value = UniformValue(material, uniform);
         switch (uniform.type) {
             case GL_FLOAT:
                 glUniform1f(uniform.location, value.x);

@@ -49,6 +49,13 @@ private:
     };
 
     void SetView(const Mat4& viewProjection, IVec2 size);
+    void ClearScene();
+
+    /// Copies the sky into the target from a picture of it that is drawn again only when the sky's values or
+    /// the target's size change. False, having drawn nothing, for a sky that may change on its own: one
+    /// that reads the clock or a texture.
+    bool DrawSky(const Material& sky, const GlTarget& target);
+    static Vec4 UniformValue(const Material& material, const GlProgram::Uniform& uniform);
 
     /// `mainTexture`, unless 0, stands in for the material's own; `defines` pick the shader's variant, as in
     /// `GlResources::Get`. False if the shader cannot be used.
@@ -67,7 +74,10 @@ private:
     GlResources resources;
     Texture white{IVec2{1, 1}};
     Material sprite, ui, blur, post;
-    GlTarget scene, picture, blurred, halfBlurred, warmUp;
+    GlTarget scene, picture, blurred, halfBlurred, warmUp, skyCache;
+    bool sceneCleared = false;
+    GLuint skyProgram = 0;  ///< With `keptSkyValues`, what the kept sky was drawn with.
+    std::vector<Vec4> skyValues, keptSkyValues;
     GLuint vertexBuffer = 0, instanceBuffer = 0, viewBuffer = 0;
 
     View view;

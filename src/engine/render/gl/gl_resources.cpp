@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_resources.h"
 
+#include <cctype>
 #include <sstream>
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
@@ -40,6 +41,27 @@ Vec4 StatedDefault(const std::string& source, const std::string& uniform) {
     return value;
 }
 
+/// Whether a fragment shader's own text leaves its picture to its uniforms and the size of the target: it
+/// samples no texture, and of the view it reads at most the size, not the clock, the camera or the light.
+bool IsStill(const std::string& source) {
+    if (source.find("sampler") != std::string::npos) return false;
+    for (const char* changing : {"uViewProjection", "uEye", "uLightDirection", "uLightColor", "uAmbient",
+                                 "uFog", "ToEye", "Fogged"}) {
+        if (source.find(changing) != std::string::npos) return false;
+    }
+    constexpr std::string_view kScreenAndTime = "uScreenAndTime";
+    for (std::size_t at = source.find(kScreenAndTime); at != std::string::npos;
+         at = source.find(kScreenAndTime, at + 1)) {
+        std::size_t letter = at + kScreenAndTime.size();
+        if (letter >= source.size() || source[letter] != '.') return false;
+        for (++letter; letter < source.size() && std::isalpha(static_cast<unsigned char>(source[letter]));
+             ++letter) {
+            if (std::string_view("xyrgst").find(source[letter]) == std::string_view::npos) return false;
+        }
+    }
+    return true;
+}
+
 GlProgram Compile(const Shader& shader, std::string_view defines) {
     const std::string source = shader.ReadFile();
     GlProgram program{glCreateProgram()};
@@ -74,6 +96,7 @@ GlProgram Compile(const Shader& shader, std::string_view defines) {
         if (uniform.isTiling) uniform.name.resize(uniform.name.size() - 3);
         program.uniforms.push_back(std::move(uniform));
     }
+    program.still = IsStill(source);
     return program;
 }
 

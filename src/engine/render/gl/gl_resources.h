@@ -38,6 +38,9 @@ struct GlProgram {
 
     GLuint id = 0;  ///< 0 if it did not compile.
     std::vector<Uniform> uniforms;
+    /// Draws the same for the same values of its uniforms and the same size: it reads neither a texture
+    /// nor the clock.
+    bool still = false;
 };
 
 /// The GL objects behind assets, made on first use. What is left at the end goes with the context.
