@@ -65,6 +65,7 @@ GlDevice::GlDevice() {
     SetUp(ui, "shaders/ui.glsl", Blend::Alpha);
     SetUp(blur, "shaders/blur.glsl", Blend::Opaque);
     SetUp(post, "shaders/post.glsl", Blend::Opaque);
+    SetUp(copy, "shaders/copy.glsl", Blend::Opaque);
     for (GLuint* buffer : {&vertexBuffer, &instanceBuffer, &viewBuffer}) glGenBuffers(1, buffer);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kModelAttribute + column, 1);
@@ -242,12 +243,10 @@ bool GlDevice::DrawSky(const Material& sky, const GlTarget& target) {
         skyProgram = program.id;
         keptSkyValues = skyValues;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyCache.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Drawn in rather than blitted: a blit would wait for the frame before, which still reads the target.
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
+    FillTarget(copy, skyCache.texture, target.size);
     return true;
 }
 

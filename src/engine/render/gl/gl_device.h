@@ -73,7 +73,7 @@ private:
 
     GlResources resources;
     Texture white{IVec2{1, 1}};
-    Material sprite, ui, blur, post;
+    Material sprite, ui, blur, post, copy;
     GlTarget scene, picture, blurred, halfBlurred, warmUp, skyCache;
     bool sceneCleared = false;
     GLuint skyProgram = 0;  ///< With `keptSkyValues`, what the kept sky was drawn with.
