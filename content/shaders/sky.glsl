@@ -1,5 +1,7 @@
 // The backdrop: a soft gradient from the bottom of the screen to the top, leaning a little to one side,
-// with a wide glow about one point, where the light seems to come from.
+// with a wide glow about one point, where the light seems to come from. It reads only its values and the
+// size of the screen, so the renderer draws it once and copies it in until they change; a sky that reads a
+// texture, the clock, the camera or the light is drawn every frame.
 uniform vec4 _TopColor;      // = 0.08 0.1 0.25 1
 uniform vec4 _BottomColor;   // = 0.45 0.3 0.5 1
 uniform vec4 _GlowColor;     // = 1 0.75 0.6 1

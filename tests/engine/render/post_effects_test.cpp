@@ -74,6 +74,12 @@ TEST(PostEffects, KeepGrowingStrongerPastFullStrength) {
     }
     effects.chromaticAberration->intensity = 0;
 
+    // Without effects the pass leaves out their code, not anything that shows: at a strength too faint to
+    // see, the pass with them gives nearly the same picture.
+    effects.vignette->intensity = 1e-4f;
+    EXPECT_LT(MeanDifference(world.Draw(), plain), 0.05f);
+    effects.vignette->intensity = 0;
+
     effects.depthOfField->active = true;
     float sharpest = MeanStep(plain);
     for (const float focalLength : {35.0f, 100.0f, 300.0f}) {

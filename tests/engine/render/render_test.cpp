@@ -139,6 +139,32 @@ TEST(Drawing, ACameraCanDrawIntoATexture) {
     EXPECT_LT(ColorAt(picture, {0.75f, 0.95f}).g, 0.1f);
 }
 
+// The sky is drawn once and kept, and drawn again when its values change or another takes its place.
+TEST(Drawing, AKeptSkyFollowsItsColoursAndTheCamerasChoice) {
+    DrawnWorld world(Stage());
+    Camera& camera = world.Get<Camera>("Camera");
+    const auto plain = [&](Color colour) {
+        auto sky = std::make_unique<Material>();
+        sky->shader = world.GetContent().OpenFile<Shader>("shaders/sky.glsl");
+        sky->SetColor("_TopColor", colour);
+        sky->SetColor("_BottomColor", colour);
+        sky->SetVector("_Glow", {0.5f, 0.5f, 0.1f, 0});
+        return sky;
+    };
+    const auto corner = [&] { return ColorAt(world.Draw(), {0.05f, 0.9f}, 3); };
+    const auto red = plain({1, 0, 0, 1}), blue = plain({0, 0, 1, 1});
+    camera.sky = red.get();
+    EXPECT_GT(corner().r, 0.9f);
+    EXPECT_GT(corner().r, 0.9f);
+    red->SetColor("_TopColor", {0, 1, 0, 1});
+    red->SetColor("_BottomColor", {0, 1, 0, 1});
+    EXPECT_GT(corner().g, 0.9f);
+    camera.sky = blue.get();
+    EXPECT_GT(corner().b, 0.9f);
+    camera.sky = nullptr;
+    EXPECT_LT(corner().b, 0.5f);
+}
+
 TEST(Drawing, EveryShippedShaderCompiles) {
     DrawnWorld world(Stage());
     for (const std::string& path : world.GetContent().List("shaders", ".glsl")) {

@@ -18,6 +18,11 @@ using Item = RenderQueue::Item;
 constexpr GLuint kModelAttribute = 4;
 constexpr int kBlurredHeight = 180;
 constexpr Vec3 kDefaultLightDirection{0.45f, -0.6f, 0.66f};
+/// The post pass that only smooths edges, for frames without aberration or vignette.
+constexpr std::string_view kPlainPost = "#define PLAIN\n";
+/// Drawing a shader first makes the software renderer build its code, which takes a tenth of a second or
+/// so: the post pass with its effects is built this many frames in, not when the first effect shows.
+constexpr int kFramesBeforeEffectsArePrepared = 2;
 
 template <class T>
 void Stream(GLenum kind, GLuint buffer, std::span<const T> data) {
@@ -60,6 +65,7 @@ GlDevice::GlDevice() {
     SetUp(ui, "shaders/ui.glsl", Blend::Alpha);
     SetUp(blur, "shaders/blur.glsl", Blend::Opaque);
     SetUp(post, "shaders/post.glsl", Blend::Opaque);
+    SetUp(copy, "shaders/copy.glsl", Blend::Opaque);
     for (GLuint* buffer : {&vertexBuffer, &instanceBuffer, &viewBuffer}) glGenBuffers(1, buffer);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kModelAttribute + column, 1);
@@ -74,11 +80,17 @@ void GlDevice::BeginFrame(IVec2 size, const Environment& environment, const Ligh
     size = glm::max(size, 1);
     scene.Resize(size);
     picture.Resize(size);
+    // Cleared by the first camera that draws into it, or else before the post pass.
+    sceneCleared = false;
+    SetLighting(environment, light);
+}
+
+void GlDevice::ClearScene() {
     scene.Bind(true);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetLighting(environment, light);
+    sceneCleared = true;
 }
 
 void GlDevice::SetLighting(const Environment& environment, const Light* light) {
@@ -90,6 +102,8 @@ void GlDevice::SetLighting(const Environment& environment, const Light* light) {
 
 RenderQueue& GlDevice::BeginCamera(const Camera& camera, const Material* sky) {
     GlTarget& target = camera.target ? resources.Get(*camera.target) : scene;
+    if (&target == &scene && !sceneCleared && camera.clear != CameraClear::Color) ClearScene();
+    if (&target == &scene) sceneCleared = true;
     target.Bind(true);
     const Object& eye = camera.Owner();
     view.eye = {eye.Position(), 1};
@@ -97,9 +111,14 @@ RenderQueue& GlDevice::BeginCamera(const Camera& camera, const Material* sky) {
     const Color colour = camera.backgroundColor;
     glDepthMask(GL_TRUE);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
-    if (camera.clear == CameraClear::Color) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera.clear == CameraClear::Depth) glClear(GL_DEPTH_BUFFER_BIT);
-    if (camera.clear == CameraClear::Color && sky) FillTarget(*sky, 0, target.size);
+    if (camera.clear == CameraClear::Color && sky && DrawSky(*sky, target)) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == CameraClear::Color) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (sky) FillTarget(*sky, 0, target.size);
+    } else if (camera.clear == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     DrawFlat(camera.backdrop, target.size);
     SetView(camera.ViewProjection(), target.size);
 
@@ -146,24 +165,41 @@ void GlDevice::EndFrame(const PostEffects& effects, const DrawList& overlay, IVe
     // A slight blur fades in over the sharp scene, which the coarse copy could not match.
     constexpr float kFadeInRate = 1.0f / (0.5f / kBlurredHeight);
     const float blurShare = Clamp01(effects.blur * kFadeInRate);
+    if (!sceneCleared) ClearScene();
     const GLuint blurredScene = blurShare > 0 ? BlurScene(effects.blur) : 0;
 
     picture.Bind(false);
     post.SetColor("_Vignette", effects.vignette);
     post.SetFloat("_Aberration", effects.aberration);
-    post.SetFloat("_Smoothing", effects.antiAliasing ? 1.0f : 0.0f);
-    const auto finish = [&](GLuint source, float opacity) {
+    const bool plain = effects.vignette.a <= 0 && effects.aberration <= 0 && effects.antiAliasing;
+    // The smoothing reads the pixels about each one, so it only suits a source of the picture's size; the
+    // blurred copy has no edges to smooth anyway.
+    const auto finish = [&](GLuint source, float opacity, bool smoothed) {
         post.SetFloat("_Opacity", opacity);
+        post.SetFloat("_Smoothing", smoothed ? 1.0f : 0.0f);
         post.blend = opacity < 1 ? Blend::Alpha : Blend::Opaque;
-        FillTarget(post, source, picture.size);
+        FillTarget(post, source, picture.size, plain && smoothed ? kPlainPost : std::string_view{});
     };
-    if (blurShare < 1) finish(scene.texture, 1);
-    if (blurShare > 0) finish(blurredScene, blurShare);
+    if (blurShare < 1) finish(scene.texture, 1, effects.antiAliasing);
+    if (blurShare > 0) finish(blurredScene, blurShare, false);
     DrawFlat(overlay, picture.size);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, picture.size == windowSize ? GL_NEAREST : GL_LINEAR);
+    if (++framesDrawn == kFramesBeforeEffectsArePrepared) PrepareEffects();
+}
+
+void GlDevice::PrepareEffects() {
+    warmUp.Resize({1, 1});
+    warmUp.Bind(false);
+    post.SetColor("_Vignette", kBlack.WithAlpha(0));
+    post.SetFloat("_Aberration", 0);
+    post.SetFloat("_Opacity", 1);
+    post.blend = Blend::Opaque;
+    const int shown = drawCalls;  // The frame's count is of what it shows.
+    FillTarget(post, scene.texture, warmUp.size);
+    drawCalls = shown;
 }
 
 Bitmap GlDevice::ReadTexture(const Texture& texture) {
@@ -193,9 +229,35 @@ GLuint GlDevice::TextureId(const Texture* texture) {
     return texture ? resources.Get(*texture).texture : 0;
 }
 
-bool GlDevice::Apply(const Material& material, GLuint mainTexture) {
+bool GlDevice::DrawSky(const Material& sky, const GlTarget& target) {
+    if (!sky.shader) return false;
+    const GlProgram& program = resources.Get(*sky.shader);
+    if (!program.id || !program.still) return false;
+    skyValues.clear();
+    for (const GlProgram::Uniform& uniform : program.uniforms)
+        skyValues.push_back(UniformValue(sky, uniform));
+    if (skyCache.size != target.size || skyProgram != program.id || skyValues != keptSkyValues) {
+        skyCache.Resize(target.size);
+        skyCache.Bind(false);
+        FillTarget(sky, 0, skyCache.size);
+        skyProgram = program.id;
+        keptSkyValues = skyValues;
+    }
+    // Drawn in rather than blitted: a blit would wait for the frame before, which still reads the target.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    FillTarget(copy, skyCache.texture, target.size);
+    return true;
+}
+
+Vec4 GlDevice::UniformValue(const Material& material, const GlProgram::Uniform& uniform) {
+    const auto* property = material.Find(uniform.name);
+    return !property ? uniform.fallback : uniform.isTiling ? property->tilingAndOffset : property->value;
+}
+
+bool GlDevice::Apply(const Material& material, GLuint mainTexture, std::string_view defines) {
     if (!material.shader) return false;
-    const GlProgram& program = resources.Get(*material.shader);
+    const GlProgram& program = resources.Get(*material.shader, defines);
     if (!program.id) return false;
     glUseProgram(program.id);
     SetBlend(material.blend);
@@ -203,9 +265,7 @@ bool GlDevice::Apply(const Material& material, GLuint mainTexture) {
     GLint unit = 0;
     for (const GlProgram::Uniform& uniform : program.uniforms) {
         const auto* property = material.Find(uniform.name);
-        const Vec4 value = !property          ? uniform.fallback
-                           : uniform.isTiling ? property->tilingAndOffset
-                                              : property->value;
+        const Vec4 value = UniformValue(material, uniform);
         switch (uniform.type) {
             case GL_FLOAT:
                 glUniform1f(uniform.location, value.x);
@@ -279,12 +339,13 @@ void GlDevice::DrawFlat(const DrawList& list, IVec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size) {
+void GlDevice::FillTarget(const Material& material, GLuint mainTexture, IVec2 size,
+                          std::string_view defines) {
     static const std::array<Vertex, 3> kCoveringTriangle{
         {{{-1, -1, 0}, {0, 0}}, {{3, -1, 0}, {2, 0}}, {{-1, 3, 0}, {0, 2}}}};
     SetView(Mat4{1}, size);
     StreamVertices(kCoveringTriangle);
-    if (Apply(material, mainTexture)) DrawTriangles(0, 3);
+    if (Apply(material, mainTexture, defines)) DrawTriangles(0, 3);
 }
 
 GLuint GlDevice::BlurScene(float spread) {

@@ -49,22 +49,35 @@ private:
     };
 
     void SetView(const Mat4& viewProjection, IVec2 size);
+    void ClearScene();
 
-    /// `mainTexture`, unless 0, stands in for the material's own. False if the shader cannot be used.
-    bool Apply(const Material& material, GLuint mainTexture);
+    /// Copies the sky into the target from a picture of it that is drawn again only when the sky's values or
+    /// the target's size change. False, having drawn nothing, for a sky that may change on its own: one
+    /// that reads the clock or a texture.
+    bool DrawSky(const Material& sky, const GlTarget& target);
+    static Vec4 UniformValue(const Material& material, const GlProgram::Uniform& uniform);
+
+    /// `mainTexture`, unless 0, stands in for the material's own; `defines` pick the shader's variant, as in
+    /// `GlResources::Get`. False if the shader cannot be used.
+    bool Apply(const Material& material, GLuint mainTexture, std::string_view defines = {});
     GLuint TextureId(const Texture* texture);
 
     void StreamVertices(std::span<const Vertex> vertices);
     void DrawTriangles(int first, int count);
     void DrawMeshes(std::span<const RenderQueue::Item> items);
     void DrawFlat(const DrawList& list, IVec2 size);
-    void FillTarget(const Material& material, GLuint mainTexture, IVec2 size);
+    void FillTarget(const Material& material, GLuint mainTexture, IVec2 size, std::string_view defines = {});
+    /// Has the driver prepare the post pass with every effect, before an effect first needs it.
+    void PrepareEffects();
     GLuint BlurScene(float spread);
 
     GlResources resources;
     Texture white{IVec2{1, 1}};
-    Material sprite, ui, blur, post;
-    GlTarget scene, picture, blurred, halfBlurred;
+    Material sprite, ui, blur, post, copy;
+    GlTarget scene, picture, blurred, halfBlurred, warmUp, skyCache;
+    bool sceneCleared = false;
+    GLuint skyProgram = 0;  ///< With `keptSkyValues`, what the kept sky was drawn with.
+    std::vector<Vec4> skyValues, keptSkyValues;
     GLuint vertexBuffer = 0, instanceBuffer = 0, viewBuffer = 0;
 
     View view;
@@ -72,6 +85,7 @@ private:
     std::vector<Vertex> sortedVertices;
     std::vector<Mat4> matrices;
     int drawCalls = 0;
+    int framesDrawn = 0;
 };
 
 }  // namespace Tarnwick

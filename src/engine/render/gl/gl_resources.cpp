@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_resources.h"
 
+#include <cctype>
 #include <sstream>
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
@@ -40,14 +41,37 @@ Vec4 StatedDefault(const std::string& source, const std::string& uniform) {
     return value;
 }
 
-GlProgram Compile(const Shader& shader) {
+/// Whether a fragment shader's own text leaves its picture to its uniforms and the size of the target: it
+/// samples no texture, and of the view it reads at most the size, not the clock, the camera or the light.
+bool IsStill(const std::string& source) {
+    if (source.find("sampler") != std::string::npos) return false;
+    for (const char* changing : {"uViewProjection", "uEye", "uLightDirection", "uLightColor", "uAmbient",
+                                 "uFog", "ToEye", "Fogged"}) {
+        if (source.find(changing) != std::string::npos) return false;
+    }
+    constexpr std::string_view kScreenAndTime = "uScreenAndTime";
+    for (std::size_t at = source.find(kScreenAndTime); at != std::string::npos;
+         at = source.find(kScreenAndTime, at + 1)) {
+        std::size_t letter = at + kScreenAndTime.size();
+        if (letter >= source.size() || source[letter] != '.') return false;
+        for (++letter; letter < source.size() && std::isalpha(static_cast<unsigned char>(source[letter]));
+             ++letter) {
+            if (std::string_view("xyrgst").find(source[letter]) == std::string_view::npos) return false;
+        }
+    }
+    return true;
+}
+
+GlProgram Compile(const Shader& shader, std::string_view defines) {
     const std::string source = shader.ReadFile();
     GlProgram program{glCreateProgram()};
     // Both stages begin with the view's uniforms; each file counts its lines from its own start.
     const std::string view = ShaderFile("shaders/view.glsl") + "#line 1\n";
     Attach(program.id, GL_VERTEX_SHADER, view + ShaderFile("shaders/vertex.glsl"), "shaders/vertex.glsl");
-    Attach(program.id, GL_FRAGMENT_SHADER, view + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
-           shader.name);
+    Attach(
+        program.id, GL_FRAGMENT_SHADER,
+        view + std::string(defines) + "#line 1\n" + ShaderFile("shaders/common.glsl") + "#line 1\n" + source,
+        shader.name);
     glLinkProgram(program.id);
     GLint linked = 0, count = 0;
     glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
@@ -72,6 +96,7 @@ GlProgram Compile(const Shader& shader) {
         if (uniform.isTiling) uniform.name.resize(uniform.name.size() - 3);
         program.uniforms.push_back(std::move(uniform));
     }
+    program.still = IsStill(source);
     return program;
 }
 
@@ -150,9 +175,12 @@ void GlResources::UploadRows(const Bitmap& bitmap, int first, int end) {
                     staging.data());
 }
 
-const GlProgram& GlResources::Get(const Shader& shader) {
-    const auto [entry, isNew] = programs.try_emplace(&shader);
-    if (isNew) entry->second = Compile(shader);
+const GlProgram& GlResources::Get(const Shader& shader, std::string_view defines) {
+    const auto key = std::pair<const Shader*, std::string_view>(&shader, defines);
+    auto entry = programs.find(key);
+    if (entry == programs.end()) {
+        entry = programs.emplace(std::pair(&shader, std::string(defines)), Compile(shader, defines)).first;
+    }
     return entry->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -37,13 +38,19 @@ struct GlProgram {
 
     GLuint id = 0;  ///< 0 if it did not compile.
     std::vector<Uniform> uniforms;
+    /// Draws the same for the same values of its uniforms and the same size: it reads neither a texture
+    /// nor the clock.
+    bool still = false;
 };
 
 /// The GL objects behind assets, made on first use. What is left at the end goes with the context.
 class GlResources {
 public:
     GlTarget& Get(const Texture& texture);
-    const GlProgram& Get(const Shader& shader);
+
+    /// `defines` ("#define NAME\n" lines) stand before the shader's own text, so that one file can leave out
+    /// what a caller does not need; each set is a program of its own.
+    const GlProgram& Get(const Shader& shader, std::string_view defines = {});
 
     /// A vertex buffer.
     GLuint Get(const Mesh& mesh);
@@ -60,7 +67,17 @@ private:
     void UploadRows(const Bitmap& bitmap, int first, int end);
 
     std::unordered_map<const Texture*, TextureEntry> textures;
-    std::unordered_map<const Shader*, GlProgram> programs;
+    /// By shader, then defines; a program is found without making a string.
+    struct ProgramOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.first != b.first ? std::less<>{}(a.first, b.first)
+                                      : std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+
+    std::map<std::pair<const Shader*, std::string>, GlProgram, ProgramOrder> programs;
     std::unordered_map<const Mesh*, GLuint> meshes;
     std::vector<Rgba> staging;
 };
