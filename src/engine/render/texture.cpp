@@ -10,9 +10,9 @@ namespace Tarnwick {
 
 namespace {
 
-/// An SVG is drawn finer than it states, to stay sharp on large screens, up to a side of 512 pixels: no
-/// picture of the game stands taller than half a 1080-line screen, and each picture at 1024 pixels would
-/// hold four times the memory for nothing that shows.
+/// An SVG is drawn finer than it states, to stay sharp on large screens, up to a side of 512 pixels: the
+/// largest picture, a portrait on the loadout page, stands about 250 pixels tall on a 1080-line screen and
+/// 500 on a 4K one, and at 1024 pixels each would hold four times the memory for nothing that shows.
 constexpr int kSvgFineness = 2;
 constexpr int kFinestSvgSide = 512;
 
