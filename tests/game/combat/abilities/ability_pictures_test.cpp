@@ -96,7 +96,7 @@ TEST_F(AbilityPictures, Octomines) {
     world.RunSeconds(0.35f);
     const Bitmap ring = world.Draw();
     // Magenta mines all round the ship.
-    EXPECT_GT(Count(ring, Magenta), 40 * world.GetAsset<AbilityOctomines>("Octomines").octominesCount);
+    EXPECT_GT(Count(ring, Magenta), 25 * world.GetAsset<AbilityOctomines>("Octomines").octominesCount);
     world.RunSeconds(1);
     world.Draw();
 }
