@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
+#include "game/combat/abilities/ability_octomines.h"
 #include "game/combat/abilities/ability_scene.h"
 #include "game/combat/abilities/ability_shield.h"
 #include "game/framework/pools.h"
@@ -95,7 +96,7 @@ TEST_F(AbilityPictures, Octomines) {
     world.RunSeconds(0.35f);
     const Bitmap ring = world.Draw();
     // Magenta mines all round the ship.
-    EXPECT_GT(Count(ring, Magenta), 300);
+    EXPECT_GT(Count(ring, Magenta), 25 * world.GetAsset<AbilityOctomines>("Octomines").octominesCount);
     world.RunSeconds(1);
     world.Draw();
 }

@@ -2,6 +2,7 @@
 #include "game/combat/abilities/ability.h"
 #include "game/enemies/missions/mission_world.h"
 #include "game/framework/save/save_system_manager.h"
+#include "game/framework/variables.h"
 
 namespace Tarnwick {
 namespace {
@@ -145,7 +146,8 @@ TEST(ShippedMissions, CanAllBeFinishedAndKeepTheirProgressAcrossRoundsAndLaunche
             // What a single round collects is lost with it.
             triedOneRound = true;
             for (int pickup = 0; pickup < 10; ++pickup) campaign.Raise("StardustCollected");
-            EXPECT_EQ(oneRound.currentCountInt, 200);
+            EXPECT_EQ(oneRound.currentCountInt,
+                      10 * campaign.world->GetAsset<IntVariable>("StardustPoints").value);
             campaign.EndRound();
             campaign.StartRound();
             EXPECT_EQ(oneRound.currentCountInt, 0);

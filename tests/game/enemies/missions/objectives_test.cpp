@@ -108,13 +108,14 @@ TEST(Objective, CollectsThePointsOfEachPickup) {
     ObjectiveWorld world;
     Objective& dust = world.Make("Dust");
     IntVariable& points = world.GetAsset<IntVariable>("StardustPoints");
+    const int grain = points.value;
     world.Raise("StardustCollected");
-    EXPECT_EQ(dust.GetProgress(), fmt::format("{} / 500", points.value));
+    EXPECT_EQ(dust.GetProgress(), fmt::format("{} / 500", grain));
     points.value = 600;
     world.Raise("StardustCollected");
     EXPECT_TRUE(world.Data("Dust").completed);
-    EXPECT_EQ(world.Data("Dust").currentCountInt, 600 + 20);
-    points.value = 20;
+    EXPECT_EQ(world.Data("Dust").currentCountInt, grain + 600);
+    points.value = grain;
 }
 
 TEST(Objective, CountsSecondsWhileTheShipLives) {
