@@ -111,13 +111,13 @@ RenderQueue& GlDevice::BeginCamera(const Camera& camera, const Material* sky) {
     const Color colour = camera.backgroundColor;
     glDepthMask(GL_TRUE);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
-    if (camera.clear == CameraClear::Color && sky && DrawSky(*sky, target)) {
+    // A kept sky covers every pixel, so only the depth is left to clear under it.
+    const bool skyKept = camera.clear == CameraClear::Color && sky && DrawSky(*sky, target);
+    if (skyKept || camera.clear == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else if (camera.clear == CameraClear::Color) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (sky) FillTarget(*sky, 0, target.size);
-    } else if (camera.clear == CameraClear::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
     }
     DrawFlat(camera.backdrop, target.size);
     SetView(camera.ViewProjection(), target.size);
