@@ -25,7 +25,11 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<UIMenuAudio>().Add<UIButtonLanguage>();
 
     // Loadout
-    types.Add<LoadoutManager>().Add<UpdateLoadoutInfo>().Add<UILoadoutHeader>().Add<StardustDisplay>();
+    types.Add<LoadoutManager>()
+        .Add<UpdateLoadoutInfo>()
+        .Add<UILoadoutHeader>()
+        .Add<StardustDisplay>()
+        .Add<ItemPrice>();
 
     // HUD
     types.Add<Score>()

@@ -46,14 +46,6 @@ void Show(Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
 
-template <class Record>
-int IndexIn(const std::vector<Ref<Record>>& list, const Record* record) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].Get() == record) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::string StardustText(const std::string& language, int amount, std::string_view icon) {
@@ -216,26 +208,7 @@ void LoadoutManager::SelectShip(ShipData* ship) {
 }
 
 void LoadoutManager::ReturnToLoadout() {
-    // Only an item that the player owns becomes the one flown; a locked one stays a look in the shop.
-    GameData& data = Save();
-    const GlobalGameVariables& globals = GlobalGameVariables::Instance();
-    if (PlayerLoadoutData* loadout = globals.playerData.Get()) {
-        const auto choose = [](int index, int& last, IntVariable* shared) {
-            if (index < 0) return;
-            last = index;
-            if (shared) shared->value = index;
-        };
-        if (selectedItemType == 0 && loadout->characterList) {
-            choose(IndexIn(loadout->characterList->characters, selectedCharacter.Get()),
-                   data.lastSelectedCharacterInt, loadout->selectedCharacterNum.Get());
-        } else if (selectedItemType == 1 && loadout->weaponList) {
-            choose(IndexIn(loadout->weaponList->weapons, selectedWeapon.Get()), data.lastSelectedWeaponInt,
-                   loadout->selectedWeaponNum.Get());
-        } else if (selectedItemType == 2 && loadout->shipList) {
-            choose(IndexIn(loadout->shipList->ships, selectedShip.Get()), data.lastSelectedShipInt,
-                   loadout->selectedShipNum.Get());
-        }
-    }
+    // What is flown is the round sequence's to record: the scene takes the item when the shop hands back.
     if (currentMenu) currentMenu->SetActive(false);
     if (menuLoadout) menuLoadout->SetActive(true);
 }
@@ -445,6 +418,20 @@ void StardustDisplay::UpdateStardustCollectedUI() {
     if (!text) text = Owner().Get<Text>();
     Show(text.Get(),
          StardustText(Use<Localisation>().CurrentLanguage(), Save().stardustCollected, "icons_Stardust"));
+}
+
+void ItemPrice::Describe(Type<ItemPrice>& type) {
+    type.Field("character", &ItemPrice::character)
+        .Field("weapon", &ItemPrice::weapon)
+        .Field("ship", &ItemPrice::ship)
+        .Field("text", &ItemPrice::text)
+        .Operation("Refresh", &ItemPrice::Refresh);
+}
+
+void ItemPrice::Refresh() {
+    if (!text) text = Owner().Get<Text>();
+    const int cost = character ? character->cost : weapon ? weapon->cost : ship ? ship->cost : 0;
+    Show(text.Get(), StardustText(Use<Localisation>().CurrentLanguage(), cost, "icons_StardustSmall"));
 }
 
 }  // namespace Tarnwick

@@ -150,6 +150,21 @@ public:
     Ref<Text> text;
 };
 
+/// The price of one shop item, read from its record (whichever of the three is set), with the small
+/// stardust icon placed as the language wants.
+class ItemPrice : public Component {
+public:
+    static void Describe(Type<ItemPrice>& type);
+
+    void OnEnable() override { Refresh(); }
+    void Refresh();
+
+    Ref<CharacterData> character;
+    Ref<WeaponData> weapon;
+    Ref<ShipData> ship;
+    Ref<Text> text;
+};
+
 /// An amount of stardust with its icon, placed before or after the number as the language has it; empty
 /// for a language of which nothing is known.
 std::string StardustText(const std::string& language, int amount, std::string_view icon);
