@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/localisation/localisation.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/combat/abilities/ability_controller.h"
 #include "game/combat/energy/energy.h"
@@ -235,6 +238,51 @@ TEST(Shop, EveryCardShowsThePriceThatBuyingItTakes) {
     EXPECT_EQ(bought, 12);
 
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+/// Relative luminance of a pixel, 0 to 1.
+float Luminance(Rgba pixel) {
+    const auto linear = [](std::uint8_t channel) {
+        const float c = static_cast<float>(channel) / 255;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+}
+
+// On the HUD the ability stands out on its own dark ring beside the cockpit, in the themes of two rounds.
+// Set TARNWICK_TEST_PICTURES to keep the pictures.
+TEST(ShopLook, TheHudShowsTheAbilityPlainlyBesideThePilot) {
+    for (const int seed : {1, 2}) {
+        SCOPED_TRACE(seed);
+        PlayWorld game({.seed = seed, .drawn = true, .launch = false});
+        Save().isUnlocked_Character_Olly = true;
+        Save().lastSelectedCharacterInt = 3;
+        game.Play(1);
+        ASSERT_TRUE(game.Launch());
+        game.Play(1);
+        const Bitmap picture = game.Screenshot(fmt::format("hud_ability_{}", seed));
+        const std::string icon = "Interface/HUD/Frame/Ability/Icon";
+        const Vec2 centre = game.CentreOf(icon);
+        const float reach = game.Get<RectTransform>(icon).ScreenBounds().size.x * 0.45f;
+        float darkest = 1;
+        float brightest = 0;
+        for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
+            for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach); ++x) {
+                const float luminance = Luminance(picture.At(x, y));
+                darkest = std::min(darkest, luminance);
+                brightest = std::max(brightest, luminance);
+            }
+        }
+        EXPECT_GE((brightest + 0.05f) / (darkest + 0.05f), 4.5f)
+            << "the ability's picture is hard to make out";
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
 }
 
 }  // namespace
