@@ -1,9 +1,12 @@
+#include "engine/localisation/language.h"
+#include "engine/localisation/localisation.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/records/items.h"
+#include "game/framework/records/loadout.h"
 #include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/interface/loadout/loadout_manager.h"
@@ -190,6 +193,52 @@ TEST(LoadoutManager, BuysNothingThatCannotBeAffordedOrIsNotInTheLibrary) {
     world.Shop().SelectCharacter(&world.GetAsset<CharacterData>("Xander"));
     EXPECT_TRUE(world.Open("Loadout"));
     EXPECT_EQ(Save().stardustCollected, 100);
+}
+
+// What the shop says of each item is a term of its own, written out in every language: no name or
+// description is missing, empty, or left in English.
+TEST(ItemRecords, EveryNameAndDescriptionIsTranslatedIntoEveryLanguage) {
+    TestWorld world(ShippedContent());
+    const Content& content = world.GetContent();
+    std::vector<std::pair<std::string, std::string>> terms;  // The term, and whether it describes.
+    const auto& shop = world.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    for (const auto& pilot : shop.characterList->characters) {
+        terms.emplace_back(pilot->characterName, "");
+        terms.emplace_back(pilot->characterShortDescription, "describes");
+        terms.emplace_back(pilot->characterDescription, "describes");
+    }
+    for (const auto& weapon : shop.weaponList->weapons) {
+        terms.emplace_back(weapon->weaponName, "");
+        terms.emplace_back(weapon->weaponShortDescription, "describes");
+        terms.emplace_back(weapon->weaponDescription, "describes");
+    }
+    for (const auto& ship : shop.shipList->ships) {
+        terms.emplace_back(ship->shipName, "");
+        terms.emplace_back(ship->shipDescription, "describes");
+        terms.emplace_back(ship->shipLongDescription, "describes");
+    }
+    ASSERT_EQ(terms.size(), 45u);
+
+    Localisation& words = Use<Localisation>();
+    std::map<std::string, std::string> english;
+    words.SetLanguage("English");
+    for (const auto& [term, describes] : terms) {
+        ASSERT_TRUE(words.HasTerm(term)) << term << " is not a term";
+        english[term] = words.Translate(term);
+        EXPECT_FALSE(english[term].empty()) << term;
+        if (!describes.empty())
+            EXPECT_NE(english[term].find(' '), std::string::npos) << term << " says little";
+    }
+    for (const Language* language : content.FindAll<Language>()) {
+        if (language->englishName == "English") continue;
+        words.SetLanguage(language->englishName);
+        for (const auto& [term, describes] : terms) {
+            EXPECT_FALSE(words.Translate(term).empty()) << term << " in " << language->englishName;
+            if (!describes.empty()) {
+                EXPECT_NE(words.Translate(term), english[term]) << term << " in " << language->englishName;
+            }
+        }
+    }
 }
 
 }  // namespace
