@@ -90,6 +90,22 @@ void Read(Reader& reader, const Node& node, Record& record) {
     reader.ReadRecord(node, info, &record);
 }
 
+// A recurring hook that a component overrides has another type, or is not public; the world calls it only
+// on the types that override it.
+using InheritedHook = void (Component::*)();
+template <class T>
+concept InheritsOnStep = requires {
+    requires std::same_as<decltype(&T::OnStep), InheritedHook>;
+};
+template <class T>
+concept InheritsOnFrame = requires {
+    requires std::same_as<decltype(&T::OnFrame), InheritedHook>;
+};
+template <class T>
+concept InheritsOnAfterFrame = requires {
+    requires std::same_as<decltype(&T::OnAfterFrame), InheritedHook>;
+};
+
 /// The components and assets that content can name. Each folder adds its own in one function.
 class TypeRegistry {
 public:
@@ -124,27 +140,17 @@ private:
         if constexpr (std::default_initializable<T>) info.construct = []() -> Described* { return new T; };
         if constexpr (std::derived_from<T, FileAsset>) info.kind = TypeInfo::Kind::FileAsset;
         if constexpr (std::derived_from<T, Component>) {
-            // A hook that is overridden has another type, or is not public.
-            using Inherited = void (Component::*)();
-            info.ticks = {!requires {requires std::same_as<decltype(&T::OnStep), Inherited>;
+            info.ticks = {!InheritsOnStep<T>, !InheritsOnFrame<T>, !InheritsOnAfterFrame<T>};
         }
-        , !requires {
-            requires std::same_as<decltype(&T::OnFrame), Inherited>;
+        if constexpr (DescribesItself<T>) {
+            Type<T> type(info);
+            T::Describe(type);
         }
-        , !requires {
-            requires std::same_as<decltype(&T::OnAfterFrame), Inherited>;
-        }
-    };
-} if constexpr (DescribesItself<T>) {
-    Type<T> type(info);
-    T::Describe(type);
-}
-}  // namespace Tarnwick
+    }
 
-std::vector<std::unique_ptr<TypeInfo>> types;
-std::unordered_map<std::string_view, const TypeInfo*> typesByName;
-std::vector<void (*)(Content&)> checks;
-}
-;
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::string_view, const TypeInfo*> typesByName;
+    std::vector<void (*)(Content&)> checks;
+};
 
 }  // namespace Tarnwick

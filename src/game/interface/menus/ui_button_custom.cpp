@@ -204,9 +204,6 @@ void UIButtonCustom::ButtonPressed() {
 }
 
 void UIButtonCustom::OnButtonDownOpenMenu() {
-    // The control to come back to is chosen here too: a click's own handler, which would choose it, is
-    // dropped when the page that this closes takes the button with it.
-    if (buttonToSelect) SetButtonToSelect();
     if (menuToOpen) {
         menuToOpen->SetActive(true);
         // A button outside its page's group, such as a back button below a row, finds its page here if it
