@@ -27,15 +27,48 @@ public:
         return *this;
     }
 
-    Type& Operation(std::string_view name, void (T::*method)()) {
-        info.operations.push_back({name, Erase(method), &Call, nullptr});
+    /// A field of references that the ledger of wiring follows: see `Wiring`.
+    template <class Value>
+    Type& Field(std::string_view name, Value T::*member, Presence presence, Mark mark) {
+        static_assert(IsReferenceField<Value>, "only references and lists of them can be marked");
+        Field(name, member, presence);
+        info.fields.back().mark = mark;
+        info.fields.back().referents = &Referents<Value>;
+        return *this;
+    }
+
+    template <class Value>
+    Type& Field(std::string_view name, Value T::*member, Mark mark) {
+        return Field(name, member, Optional, mark);
+    }
+
+    Type& Operation(std::string_view name, void (T::*method)(), Mark mark = {}) {
+        info.operations.push_back({name, Erase(method), &Call, nullptr, mark});
         return *this;
     }
 
     /// The argument is any readable value, or a pointer to an object, component or asset.
     template <class Parameter>
-    Type& Operation(std::string_view name, void (T::*method)(Parameter)) {
-        info.operations.push_back({name, Erase(method), nullptr, &Bind<Parameter>});
+    Type& Operation(std::string_view name, void (T::*method)(Parameter), Mark mark = {}) {
+        info.operations.push_back({name, Erase(method), nullptr, &Bind<Parameter>, mark});
+        return *this;
+    }
+
+    /// The scene must hold a component of this type, for the reason given.
+    Type& CarriedBy(std::string_view scene, std::string_view why) {
+        info.carriedBy.push_back({scene, why});
+        return *this;
+    }
+
+    /// The scene is expected to hold one, but may leave it out.
+    Type& MayBeCarriedBy(std::string_view scene, std::string_view why) {
+        info.carriedBy.push_back({scene, why, true});
+        return *this;
+    }
+
+    /// The type looks for an object by this name, which every scene that holds it must have.
+    Type& FindsObject(std::string_view name) {
+        info.findsObjects.push_back(name);
         return *this;
     }
 
@@ -49,6 +82,24 @@ private:
     template <class Value>
     static void* Locate(void* instance, ErasedField member) {
         return &(static_cast<T*>(instance)->*reinterpret_cast<Value T::*>(member));
+    }
+
+    template <class Value>
+    static constexpr bool IsReferenceField = requires(const Value& value) {
+        {value.Get()};
+    }
+    || requires(const Value& value) { {value.front().Get()}; };
+
+    template <class Value>
+    static void Referents(const void* field, std::vector<const Described*>& found) {
+        const Value& value = *static_cast<const Value*>(field);
+        if constexpr (requires { value.Get(); }) {
+            if (value) found.push_back(value.Get());
+        } else {
+            for (const auto& each : value) {
+                if (each) found.push_back(each.Get());
+            }
+        }
     }
 
     template <class Value>
