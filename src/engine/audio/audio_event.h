@@ -37,6 +37,9 @@ public:
     std::optional<Vec2> range;
 
     std::vector<ParameterEffect> effects;
+
+    /// How many instances have begun to play since the content was loaded, heard or not.
+    int timesStarted = 0;
 };
 
 }  // namespace Tarnwick

@@ -148,6 +148,7 @@ void AudioSystem::Begin(Playback& playback) {
     playback.state = State::Playing;
     playback.played = 0;
     playback.startTime = Time().RealNow();
+    if (playback.event) ++playback.event->timesStarted;
     if (!playback.loop) SetHeard(playback, MakeRoomFor(playback));
 }
 

@@ -100,6 +100,7 @@ Asset& Content::MakeAsset(const TypeInfo& type, std::string name) {
 void Content::LoadAssets() {
     // All assets exist before any is read, so that they can refer to each other in any order.
     isLoadingAssets = true;
+    wiring.recording = true;
     std::vector<Declaration> declarations = DeclareAssets();
     if (const auto projects = FindAll<Project>(); !projects.empty()) project = projects.front();
     std::ranges::stable_partition(declarations,
@@ -110,6 +111,7 @@ void Content::LoadAssets() {
         Reader(*this).CheckValues(*asset, *node);
     }
     isLoadingAssets = false;
+    wiring.recording = false;
 
     if (!mistakes.empty()) return;
     for (std::size_t i = 0, count = assets.size(); i < count; ++i) assets[i]->OnLoad();
@@ -194,7 +196,11 @@ Asset& Content::InlineAsset(const Node& node, const TypeInfo& type) {
 }
 
 void Content::ReportMistake(const Node& where, std::string_view message) {
-    std::string line = fmt::format("{}:{}: {}", *where.file, where.line, message);
+    ReportMistake(fmt::format("{}:{}: {}", *where.file, where.line, message));
+}
+
+void Content::ReportMistake(std::string_view message) {
+    std::string line(message);
     if (std::ranges::count(mistakes, line)) return;
     Log::Error("{}", line);
     mistakes.push_back(std::move(line));
@@ -211,6 +217,7 @@ void Content::CheckEverything() {
                 ObjectBuilder(*this).CheckTemplate(*found);
         }
     }
+    if (mistakes.empty()) CheckWiring(*this);
     for (const auto check : types.Checks()) check(*this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/content/node.h"
 #include "engine/content/project.h"
+#include "engine/content/wiring.h"
 
 namespace Tarnwick {
 
@@ -83,10 +84,15 @@ public:
 
     /// Logs "file:line: message" as an error, once.
     void ReportMistake(const Node& where, std::string_view message);
+    /// The same for a mistake of the content as a whole, such as a connection that no file makes.
+    void ReportMistake(std::string_view message);
     const std::vector<std::string>& Mistakes() const { return mistakes; }
 
-    /// Builds every template and scene without running them, and runs the registry's own checks.
+    /// Builds every template and scene without running them, checks their wiring, and runs the registry's
+    /// own checks.
     void CheckEverything();
+
+    WiringUse wiring;
 
 private:
     struct Declaration {

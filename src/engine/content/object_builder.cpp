@@ -26,6 +26,16 @@ std::vector<Object*> ObjectBuilder::BuildScene(const Node& scene) {
     return roots;
 }
 
+Object& ObjectBuilder::BuildReferred(const Template& original) {
+    reader.withoutScene = true;
+    return BuildTemplate(original, nullptr);
+}
+
+void ObjectBuilder::Discard(const std::vector<Object*>& roots) {
+    for (Object* root : roots) root->Destroy();
+    TheWorld().DestroyDoomed();
+}
+
 void ObjectBuilder::CheckTemplate(const Template& original) {
     reader.withoutScene = true;
     mayBeIncomplete = !original.isReferredTo;

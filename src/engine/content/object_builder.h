@@ -19,6 +19,12 @@ public:
     Object& BuildTemplate(const Template& original, Object* parent);
     std::vector<Object*> BuildScene(const Node& scene);
 
+    /// A template as a field names it, away from any scene, as the check of wiring follows it.
+    Object& BuildReferred(const Template& original);
+
+    /// Destroys what was built, at once.
+    static void Discard(const std::vector<Object*>& roots);
+
     // Build, only to report mistakes, and throw the result away. For use between frames.
     void CheckTemplate(const Template& original);
     void CheckScene(const Node& scene);

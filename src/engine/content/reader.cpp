@@ -46,7 +46,9 @@ void Reader::ReadFields(const Node& node, Described& instance, std::string_view 
     const TypeInfo& type = instance.GetType();
     for (const Node& entry : node.items) {
         if (const auto [field, declarer] = type.FindField(entry.key); field) {
-            field->read(*this, entry, field->locate(declarer->cast(&instance), field->member));
+            void* value = field->locate(declarer->cast(&instance), field->member);
+            field->read(*this, entry, value);
+            content.wiring.Referred(*field, *declarer, value, entry);
         } else if (keyToSkip.empty() || entry.key != keyToSkip) {
             Mistake(entry, "{} has no field '{}'", type.name, entry.key);
         }
@@ -57,7 +59,9 @@ void Reader::ReadRecord(const Node& node, const TypeInfo& type, void* record) {
     if (!ExpectMap(node)) return;
     for (const Node& entry : node.items) {
         if (const FieldInfo* field = type.FindField(entry.key).member) {
-            field->read(*this, entry, field->locate(record, field->member));
+            void* value = field->locate(record, field->member);
+            field->read(*this, entry, value);
+            content.wiring.Referred(*field, type, value, entry);
         } else {
             Mistake(entry, "{} has no field '{}'", type.name, entry.key);
         }
@@ -112,6 +116,7 @@ Described* Reader::ResolveAsset(const Node& node, const TypeInfo& type) {
         return nullptr;
     } else if (isTemplate) {
         static_cast<Template*>(asset)->isReferredTo = true;
+        content.wiring.ReachedTemplate(*static_cast<Template*>(asset));
     }
     return asset;
 }

@@ -27,15 +27,48 @@ public:
         return *this;
     }
 
-    Type& Operation(std::string_view name, void (T::*method)()) {
-        info.operations.push_back({name, Erase(method), &Call, nullptr});
+    /// A field of references that the ledger of wiring follows: see `Wiring`.
+    template <class Value>
+    Type& Field(std::string_view name, Value T::*member, Presence presence, Mark mark) {
+        static_assert(IsReferenceField<Value>, "only references and lists of them can be marked");
+        Field(name, member, presence);
+        info.fields.back().mark = mark;
+        info.fields.back().referents = &Referents<Value>;
+        return *this;
+    }
+
+    template <class Value>
+    Type& Field(std::string_view name, Value T::*member, Mark mark) {
+        return Field(name, member, Optional, mark);
+    }
+
+    Type& Operation(std::string_view name, void (T::*method)(), Mark mark = {}) {
+        info.operations.push_back({name, Erase(method), &Call, nullptr, mark});
         return *this;
     }
 
     /// The argument is any readable value, or a pointer to an object, component or asset.
     template <class Parameter>
-    Type& Operation(std::string_view name, void (T::*method)(Parameter)) {
-        info.operations.push_back({name, Erase(method), nullptr, &Bind<Parameter>});
+    Type& Operation(std::string_view name, void (T::*method)(Parameter), Mark mark = {}) {
+        info.operations.push_back({name, Erase(method), nullptr, &Bind<Parameter>, mark});
+        return *this;
+    }
+
+    /// The scene must hold a component of this type, for the reason given.
+    Type& CarriedBy(std::string_view scene, std::string_view why) {
+        info.carriedBy.push_back({scene, why});
+        return *this;
+    }
+
+    /// The scene is expected to hold one, but may leave it out.
+    Type& MayBeCarriedBy(std::string_view scene, std::string_view why) {
+        info.carriedBy.push_back({scene, why, true});
+        return *this;
+    }
+
+    /// The type looks for an object by this name, which every scene that holds it must have.
+    Type& FindsObject(std::string_view name) {
+        info.findsObjects.push_back(name);
         return *this;
     }
 
@@ -49,6 +82,24 @@ private:
     template <class Value>
     static void* Locate(void* instance, ErasedField member) {
         return &(static_cast<T*>(instance)->*reinterpret_cast<Value T::*>(member));
+    }
+
+    template <class Value>
+    static constexpr bool IsReferenceField = requires(const Value& value) {
+        {value.Get()};
+    }
+    || requires(const Value& value) { {value.front().Get()}; };
+
+    template <class Value>
+    static void Referents(const void* field, std::vector<const Described*>& found) {
+        const Value& value = *static_cast<const Value*>(field);
+        if constexpr (requires { value.Get(); }) {
+            if (value) found.push_back(value.Get());
+        } else {
+            for (const auto& each : value) {
+                if (each) found.push_back(each.Get());
+            }
+        }
     }
 
     template <class Value>
@@ -90,6 +141,22 @@ void Read(Reader& reader, const Node& node, Record& record) {
     reader.ReadRecord(node, info, &record);
 }
 
+// A recurring hook that a component overrides has another type, or is not public; the world calls it only
+// on the types that override it.
+using InheritedHook = void (Component::*)();
+template <class T>
+concept InheritsOnStep = requires {
+    requires std::same_as<decltype(&T::OnStep), InheritedHook>;
+};
+template <class T>
+concept InheritsOnFrame = requires {
+    requires std::same_as<decltype(&T::OnFrame), InheritedHook>;
+};
+template <class T>
+concept InheritsOnAfterFrame = requires {
+    requires std::same_as<decltype(&T::OnAfterFrame), InheritedHook>;
+};
+
 /// The components and assets that content can name. Each folder adds its own in one function.
 class TypeRegistry {
 public:
@@ -124,27 +191,17 @@ private:
         if constexpr (std::default_initializable<T>) info.construct = []() -> Described* { return new T; };
         if constexpr (std::derived_from<T, FileAsset>) info.kind = TypeInfo::Kind::FileAsset;
         if constexpr (std::derived_from<T, Component>) {
-            // A hook that is overridden has another type, or is not public.
-            using Inherited = void (Component::*)();
-            info.ticks = {!requires {requires std::same_as<decltype(&T::OnStep), Inherited>;
+            info.ticks = {!InheritsOnStep<T>, !InheritsOnFrame<T>, !InheritsOnAfterFrame<T>};
         }
-        , !requires {
-            requires std::same_as<decltype(&T::OnFrame), Inherited>;
+        if constexpr (DescribesItself<T>) {
+            Type<T> type(info);
+            T::Describe(type);
         }
-        , !requires {
-            requires std::same_as<decltype(&T::OnAfterFrame), Inherited>;
-        }
-    };
-} if constexpr (DescribesItself<T>) {
-    Type<T> type(info);
-    T::Describe(type);
-}
-}  // namespace Tarnwick
+    }
 
-std::vector<std::unique_ptr<TypeInfo>> types;
-std::unordered_map<std::string_view, const TypeInfo*> typesByName;
-std::vector<void (*)(Content&)> checks;
-}
-;
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::string_view, const TypeInfo*> typesByName;
+    std::vector<void (*)(Content&)> checks;
+};
 
 }  // namespace Tarnwick

@@ -68,6 +68,7 @@ void ReadResponse(Reader& reader, const Node& node, Responses& responses) {
     if (!target) return;
 
     void* instance = declarer->cast(target);
+    reader.content.wiring.Called(*operation, target, node);
     if (argument) {
         responses.Add(target, operation->bind(instance, operation->method, reader, *argument));
     } else {

@@ -2,25 +2,33 @@
 
 namespace Tarnwick {
 
+std::deque<Responses::List>& Responses::Walks() {
+    static std::deque<List> walks;
+    return walks;
+}
+
 void Responses::Append(Response response) {
-    if (depth == 0) std::erase_if(responses, [](const auto& entry) { return !entry || !entry->target; });
+    std::erase_if(responses, [](const auto& entry) { return !entry->target; });
     responses.push_back(std::make_shared<const Response>(std::move(response)));
 }
 
 void Responses::RemoveMatching(const Referable* target, ErasedMethod method) {
-    // A gap is left, so that a walk in progress keeps its place.
-    for (auto& response : responses) {
-        if (response && response->target == target && response->method == method) response = nullptr;
-    }
+    std::erase_if(responses,
+                  [&](const auto& entry) { return entry->target == target && entry->method == method; });
 }
 
 void Responses::Invoke() {
-    ++depth;
-    for (std::size_t i = 0, count = responses.size(); i < count && i < responses.size(); ++i) {
-        const auto response = responses[i];  // Kept alive even if it removes itself.
-        if (response && response->target) response->call();
+    // Everything that was registered as the invoke began runs, also what a response removes meanwhile: a
+    // button whose click closes its page loses its own handlers on the way, and still has them run.
+    auto& walks = Walks();
+    if (walks.size() == walkDepth) walks.emplace_back();
+    List& walk = walks[walkDepth++];
+    walk.assign(responses.begin(), responses.end());
+    for (const auto& response : walk) {
+        if (response->target) response->call();
     }
-    --depth;
+    walk.clear();
+    --walkDepth;
 }
 
 }  // namespace Tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace Tarnwick {
 
 /// A list of things to do when something happens: calls that designers wired in content, then those that
-/// code added. A response whose target is gone is skipped, and responses may change the list as it runs.
+/// code added. A response whose target is gone is skipped. Responses may change the list as it runs: an
+/// invoke runs what was there when it began.
 class Responses {
 public:
     void Add(Referable* target, std::function<void()> call) { Append({target, nullptr, std::move(call)}); }
@@ -27,7 +29,7 @@ public:
 
     void Clear() { responses.clear(); }
 
-    /// Responses added meanwhile wait for the next time.
+    /// Responses added meanwhile wait for the next time; those removed meanwhile still run this time.
     void Invoke();
 
 private:
@@ -40,8 +42,14 @@ private:
     void Append(Response response);
     void RemoveMatching(const Referable* target, ErasedMethod method);
 
-    std::vector<std::shared_ptr<const Response>> responses;
-    int depth = 0;
+    using List = std::vector<std::shared_ptr<const Response>>;
+
+    /// The lists that the invokes under way walk, kept for reuse, so that an invoke allocates nothing once
+    /// the game has run for a moment. A deque, so that a nested invoke leaves the outer one's list in place.
+    static std::deque<List>& Walks();
+    static inline std::size_t walkDepth = 0;
+
+    List responses;
 };
 
 }  // namespace Tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,36 @@ private:
     void* FindField(std::string_view name, std::string_view typeName);
 };
 
+/// What the game expects the shipped content to do with an operation or a field. Together with the
+/// scenes that must carry a type, these marks are the ledger of wiring that `--check-content` holds the
+/// content to, so that a missing connection is a loud mistake rather than a silent empty reference.
+enum class Wiring : std::uint8_t {
+    None,
+    Wired,       ///< An operation that some scene must call: a button, an answer to an event, an action list.
+    MayBeWired,  ///< One that the scenes may call, or leave out.
+    Raises,      ///< A field of events that code raises, and that some scene must answer.
+    RaisesUnanswered,  ///< The same, where nothing has to answer.
+    Answers,           ///< A field of events that something answers, and that something must raise.
+    RaisesItsTarget,   ///< An operation that raises the event on which a response calls it.
+};
+
+/// A mark, with a few words on who wires it.
+struct Mark {
+    Wiring wiring = Wiring::None;
+    std::string_view by;
+};
+
+constexpr Mark Wired(std::string_view by) {
+    return {Wiring::Wired, by};
+}
+constexpr Mark MayBeWired(std::string_view by) {
+    return {Wiring::MayBeWired, by};
+}
+inline constexpr Mark Raises{Wiring::Raises};
+inline constexpr Mark RaisesUnanswered{Wiring::RaisesUnanswered};
+inline constexpr Mark Answers{Wiring::Answers};
+inline constexpr Mark RaisesItsTarget{Wiring::RaisesItsTarget};
+
 struct FieldInfo {
     std::string_view name;
     std::string_view typeName;
@@ -58,6 +89,10 @@ struct FieldInfo {
     ErasedField member;
     void* (*locate)(void* instance, ErasedField member);
     void (*read)(Reader& reader, const Node& node, void* field);
+
+    Mark mark;
+    /// For a marked field: what it refers to, a reference or a list of them.
+    void (*referents)(const void* field, std::vector<const Described*>& found) = nullptr;
 };
 
 struct OperationInfo {
@@ -69,6 +104,16 @@ struct OperationInfo {
 
     /// Set if it takes one: reads that argument and returns the finished call.
     std::function<void()> (*bind)(void* instance, ErasedMethod method, Reader& reader, const Node& argument);
+
+    Mark mark;
+};
+
+/// A scene that must hold a component of a type, somewhere in its objects or in the templates that it
+/// refers to.
+struct Carriage {
+    std::string_view scene;
+    std::string_view why;
+    bool optional = false;
 };
 
 /// The hooks that the world calls again and again. It calls them only on types that override them.
@@ -92,6 +137,10 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<Carriage> carriedBy;
+
+    /// Objects that the type finds by name, which every scene that carries it must have.
+    std::vector<std::string_view> findsObjects;
 
     int index = 0;     ///< Position in the registry.
     int runOrder = 0;  ///< Lower runs first; equal ones run in the order of the registry.

@@ -27,8 +27,9 @@ void AbilityCharge::Describe(Type<AbilityCharge>& type) {
         .Field("chargeDamage", &AbilityCharge::chargeDamage)
         .Field("chargePrefab", &AbilityCharge::chargePrefab, Required)
         .Field("invulnerable", &AbilityCharge::invulnerable, Required)
-        .Field("enemyHitWithChargeAbility", &AbilityCharge::enemyHitWithChargeAbility)
-        .Field("enemyKilledWithChargeAbility", &AbilityCharge::enemyKilledWithChargeAbility);
+        .Field("enemyHitWithChargeAbility", &AbilityCharge::enemyHitWithChargeAbility, RaisesUnanswered)
+        .Field("enemyKilledWithChargeAbility", &AbilityCharge::enemyKilledWithChargeAbility,
+               RaisesUnanswered);
 }
 
 void AbilityCharge::Initialize(Object& ship) {

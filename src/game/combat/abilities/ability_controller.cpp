@@ -10,8 +10,8 @@ namespace Tarnwick {
 
 void AbilityController::Describe(Type<AbilityController>& type) {
     type.Field("ability", &AbilityController::ability)
-        .Field("abilityActivated", &AbilityController::abilityActivated)
-        .Field("abilityReady", &AbilityController::abilityReady)
+        .Field("abilityActivated", &AbilityController::abilityActivated, Raises)
+        .Field("abilityReady", &AbilityController::abilityReady, Raises)
         .Operation("ChangeAbilityStateCooldown", &AbilityController::ChangeAbilityStateCooldown);
 }
 

@@ -118,7 +118,7 @@ Routine AbilityOctomineManager::SpawnRing() {
 }
 
 void OctomineController::Describe(Type<OctomineController>& type) {
-    type.Field("octomineHitEnemy", &OctomineController::octomineHitEnemy)
+    type.Field("octomineHitEnemy", &OctomineController::octomineHitEnemy, RaisesUnanswered)
         .Operation("SetLifetime", &OctomineController::SetLifetime);
 }
 

@@ -32,7 +32,7 @@ void AbilityShield::Describe(Type<AbilityShield>& type) {
     type.Field("shieldGameObject", &AbilityShield::shieldGameObject, Required)
         .Field("shieldEnergy", &AbilityShield::shieldEnergy)
         .Field("invulnerable", &AbilityShield::invulnerable, Required)
-        .Field("shieldHitByBomber", &AbilityShield::shieldHitByBomber)
+        .Field("shieldHitByBomber", &AbilityShield::shieldHitByBomber, RaisesUnanswered)
         .Operation("BeginCooldown", &AbilityShield::BeginCooldown);
 }
 
@@ -76,7 +76,7 @@ void AbilityShieldManager::Describe(Type<AbilityShieldManager>& type) {
         .Field("shieldMainParticleSystem", &AbilityShieldManager::shieldMainParticleSystem, Required)
         .Field("shieldDeathParticleSystemGameObject",
                &AbilityShieldManager::shieldDeathParticleSystemGameObject)
-        .Field("activateAbilityCooldown", &AbilityShieldManager::activateAbilityCooldown)
+        .Field("activateAbilityCooldown", &AbilityShieldManager::activateAbilityCooldown, Raises)
         .Operation("ActivateShield", &AbilityShieldManager::ActivateShield)
         .Operation("SetAbilityDuration", &AbilityShieldManager::SetAbilityDuration);
 }

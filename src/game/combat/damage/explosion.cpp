@@ -25,7 +25,7 @@ void Explosion::Describe(Type<Explosion>& type) {
         .Field("triggerExplosionSource", &Explosion::triggerExplosionSource)
         .Field("objectTagsToIgnore", &Explosion::objectTagsToIgnore)
         .Field("knockbackAmount", &Explosion::knockbackAmount)
-        .Field("explosionDestroyedObject", &Explosion::explosionDestroyedObject)
+        .Field("explosionDestroyedObject", &Explosion::explosionDestroyedObject, Raises)
         .Operation("DisableHitBox", &Explosion::DisableHitBox)
         .Operation("SetInactive", &Explosion::SetInactive)
         .Operation("SetExplosionSource", &Explosion::SetExplosionSource)

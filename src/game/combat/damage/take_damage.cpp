@@ -16,8 +16,8 @@ namespace Tarnwick {
 void TakeDamage::Describe(Type<TakeDamage>& type) {
     type.Field("source", &TakeDamage::source)
         .Field("takeDamageAudio", &TakeDamage::takeDamageAudio)
-        .Field("shakeUICam", &TakeDamage::shakeUICam)
-        .Field("takeDamageEvent", &TakeDamage::takeDamageEvent)
+        .Field("shakeUICam", &TakeDamage::shakeUICam, Raises)
+        .Field("takeDamageEvent", &TakeDamage::takeDamageEvent, RaisesUnanswered)
         .Field("isPlayer", &TakeDamage::isPlayer)
         .Field("hitsBeforeStutter", &TakeDamage::hitsBeforeStutter)
         .Field("hitWindowTime", &TakeDamage::hitWindowTime)

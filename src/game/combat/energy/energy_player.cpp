@@ -20,8 +20,8 @@ void EnergyPlayer::Describe(Type<EnergyPlayer>& type) {
         .Field("playerEnergyReturn", &EnergyPlayer::playerEnergyReturn)
         .Field("energyCritical", &EnergyPlayer::energyCritical, Required)
         .Field("energyDepleted", &EnergyPlayer::energyDepleted, Required)
-        .Field("energyCriticalStartEvent", &EnergyPlayer::energyCriticalStartEvent)
-        .Field("energyCriticalEndEvent", &EnergyPlayer::energyCriticalEndEvent)
+        .Field("energyCriticalStartEvent", &EnergyPlayer::energyCriticalStartEvent, Raises)
+        .Field("energyCriticalEndEvent", &EnergyPlayer::energyCriticalEndEvent, Raises)
         .Operation("PauseAudio", &EnergyPlayer::PauseAudio)
         .Operation("ResumeAudio", &EnergyPlayer::ResumeAudio)
         .Operation("StopAudio", &EnergyPlayer::StopAudio);

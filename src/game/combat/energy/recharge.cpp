@@ -24,7 +24,7 @@ void Recharge::Describe(Type<Recharge>& type) {
         .Field("fullChargeAudio", &Recharge::fullChargeAudio)
         .Field("bullet", &Recharge::bullet)
         .Field("laser", &Recharge::laser)
-        .Field("fullChargeEvent", &Recharge::fullChargeEvent)
+        .Field("fullChargeEvent", &Recharge::fullChargeEvent, Raises)
         .Operation("Delay", &Recharge::Delay)
         .Operation("RechargeToggle", &Recharge::RechargeToggle)
         .Operation("Spawn", &Recharge::Spawn)

@@ -47,7 +47,7 @@ void ProxyMineController::Describe(Type<ProxyMineController>& type) {
         .Field("spinSpeed", &ProxyMineController::spinSpeed)
         .Field("maxSpinAmount", &ProxyMineController::maxSpinAmount)
         .Field("playerObjectType", &ProxyMineController::playerObjectType)
-        .Field("followPlayerGameEvent", &ProxyMineController::followPlayerGameEvent)
+        .Field("followPlayerGameEvent", &ProxyMineController::followPlayerGameEvent, RaisesUnanswered)
         .Operation("OnObjectSpawn", &ProxyMineController::OnObjectSpawn)
         .Operation("Spawn", &ProxyMineController::Spawn)
         .Operation("ActivateMine", &ProxyMineController::ActivateMine)

@@ -38,7 +38,7 @@ void Thrust::Describe(Type<Thrust>& type) {
         .Field("velocityHandler", &Thrust::velocityHandler)
         .Field("thrustAudio", &Thrust::thrustAudio)
         .Field("cameraImpulseSource", &Thrust::cameraImpulseSource)
-        .Field("shakeUICam", &Thrust::shakeUICam)
+        .Field("shakeUICam", &Thrust::shakeUICam, Raises)
         .Operation("Spawn", &Thrust::Spawn)
         .Operation("PauseAudio", &Thrust::PauseAudio)
         .Operation("ResumeAudio", &Thrust::ResumeAudio)

@@ -10,7 +10,7 @@ namespace Tarnwick {
 
 void CollisionEventTrigger::Describe(Type<CollisionEventTrigger>& type) {
     type.Field("desiredHitObjectType", &CollisionEventTrigger::desiredHitObjectType, Required)
-        .Field("objectHitEvent", &CollisionEventTrigger::objectHitEvent, Required);
+        .Field("objectHitEvent", &CollisionEventTrigger::objectHitEvent, Required, RaisesUnanswered);
 }
 
 void CollisionEventTrigger::OnCollisionEnter(const Collision& collision) {

@@ -10,7 +10,7 @@ namespace Tarnwick {
 void MissionData::Describe(Type<MissionData>& type) {
     type.Field("missionName", &MissionData::missionName, Required)
         .Field("id", &MissionData::id, Required)
-        .Field("missionCompleteEvent", &MissionData::missionCompleteEvent)
+        .Field("missionCompleteEvent", &MissionData::missionCompleteEvent, RaisesUnanswered)
         .Field("objectiveData", &MissionData::objectiveData)
         .Field("completed", &MissionData::completed)
         .Operation("ResetData", &MissionData::ResetData)

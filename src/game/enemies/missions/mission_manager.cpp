@@ -101,7 +101,7 @@ void MissionManager::Describe(Type<MissionManager>& type) {
         .Field("missionNameStartGame", &MissionManager::missionNameStartGame)
         .Field("objectivesUIGameObject", &MissionManager::objectivesUIGameObject)
         .Field("objectivesUIElements", &MissionManager::objectivesUIElements)
-        .Field("gameEvents_ObjectiveCompleted", &MissionManager::gameEvents_ObjectiveCompleted)
+        .Field("gameEvents_ObjectiveCompleted", &MissionManager::gameEvents_ObjectiveCompleted, Raises)
         .Field("objectiveCompleteSFX", &MissionManager::objectiveCompleteSFX)
         .Field("missionCompleteSFX", &MissionManager::missionCompleteSFX)
         .Field("animationTime", &MissionManager::animationTime)

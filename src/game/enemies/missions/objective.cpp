@@ -32,7 +32,7 @@ bool Matches(const std::string* selectedName, const std::string* libraryName) {
 }  // namespace
 
 void Objective::Describe(Type<Objective>& type) {
-    type.Field("objectiveCompletedSpecific_Event", &Objective::objectiveCompletedSpecific_Event)
+    type.Field("objectiveCompletedSpecific_Event", &Objective::objectiveCompletedSpecific_Event, Raises)
         .Operation("UpdateObjective", &Objective::UpdateObjective)
         .Operation("UpdateCount", &Objective::UpdateCount)
         .Operation("ResetCount", &Objective::ResetCount)

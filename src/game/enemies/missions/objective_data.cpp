@@ -29,7 +29,7 @@ void ObjectiveData::Describe(Type<ObjectiveData>& type) {
         .Field("description", &ObjectiveData::description)
         .Field("completed", &ObjectiveData::completed)
         .Field("objectiveEventSO", &ObjectiveData::objectiveEventSO)
-        .Field("gameEvent", &ObjectiveData::gameEvent)
+        .Field("gameEvent", &ObjectiveData::gameEvent, Answers)
         .Field("objectivePrefab", &ObjectiveData::objectivePrefab, Required)
         .Field("actionToPerform", &ObjectiveData::actionToPerform, Required)
         .Field("singleRoundObjective", &ObjectiveData::singleRoundObjective)

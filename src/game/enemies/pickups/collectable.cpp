@@ -36,7 +36,7 @@ void Collectable::Describe(Type<Collectable>& type) {
         .Field("energyToAdd", &Collectable::energyToAdd)
         .Field("score", &Collectable::score, Required)
         .Field("points", &Collectable::points, Required)
-        .Field("pointsCollected", &Collectable::pointsCollected)
+        .Field("pointsCollected", &Collectable::pointsCollected, Raises)
         .Field("playerIsDead", &Collectable::playerIsDead, Required)
         .Operation("Collect", &Collectable::Collect)
         .Operation("EndOfLife", &Collectable::EndOfLife)

@@ -24,7 +24,7 @@ void EnemiesToSpawn::Describe(Type<EnemiesToSpawn>& type) {
 
 void WaveSpawner::Describe(Type<WaveSpawner>& type) {
     type.Field("maxWaveTime", &WaveSpawner::maxWaveTime, Required)
-        .Field("waveFullySpawnedEvent", &WaveSpawner::waveFullySpawnedEvent, Required)
+        .Field("waveFullySpawnedEvent", &WaveSpawner::waveFullySpawnedEvent, Required, Raises)
         .Field("enemies", &WaveSpawner::enemies, Required)
         .Field("enemiesToSpawn", &WaveSpawner::enemiesToSpawn)
         .Field("spawnRotationOffset", &WaveSpawner::spawnRotationOffset)

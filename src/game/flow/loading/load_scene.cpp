@@ -41,7 +41,7 @@ void GameAction_LoadScene::Describe(Type<GameAction_LoadScene>& type) {
     type.Field("sceneName", &GameAction_LoadScene::sceneName)
         .Field("loadTime", &GameAction_LoadScene::loadTime)
         .Field("reload", &GameAction_LoadScene::reload)
-        .Field("transition", &GameAction_LoadScene::transition);
+        .Field("transition", &GameAction_LoadScene::transition, Raises);
 }
 
 void GameAction_LoadScene::PerformAction() {

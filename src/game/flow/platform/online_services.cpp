@@ -7,8 +7,8 @@
 namespace Tarnwick {
 
 void OnlineServicesSettings::Describe(Type<OnlineServicesSettings>& type) {
-    type.Field("loginRequested", &OnlineServicesSettings::loginRequested, Required)
-        .Field("loginFailed", &OnlineServicesSettings::loginFailed, Required);
+    type.Field("loginRequested", &OnlineServicesSettings::loginRequested, Required, RaisesUnanswered)
+        .Field("loginFailed", &OnlineServicesSettings::loginFailed, Required, Raises);
 }
 
 void OnlineServicesManager::Describe(Type<OnlineServicesManager>& type) {

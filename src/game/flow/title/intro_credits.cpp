@@ -14,7 +14,7 @@ constexpr int kFrameRate = 60;
 
 void IntroCredits::Describe(Type<IntroCredits>& type) {
     type.Field("waitTime", &IntroCredits::waitTime)
-        .Field("playMusic", &IntroCredits::playMusic, Required)
+        .Field("playMusic", &IntroCredits::playMusic, Required, Raises)
         .Field("showTitleScreen", &IntroCredits::showTitleScreen, Required);
 }
 

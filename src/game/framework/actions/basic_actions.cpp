@@ -23,7 +23,7 @@ void GameAction_AdjustDifficulty::SubtractFromCurrentDifficulty() {
 }
 
 void GameAction_RaiseEvent::Describe(Type<GameAction_RaiseEvent>& type) {
-    type.Field("gameEvent", &GameAction_RaiseEvent::gameEvent, Required);
+    type.Field("gameEvent", &GameAction_RaiseEvent::gameEvent, Required, Raises);
 }
 
 void GameAction_RaiseEvent::PerformAction() {

@@ -6,7 +6,7 @@
 namespace Tarnwick {
 
 void GameEvent::Describe(Type<GameEvent>& type) {
-    type.Operation("Raise", &GameEvent::Raise);
+    type.Operation("Raise", &GameEvent::Raise, RaisesItsTarget);
 }
 
 void GameEvent::Raise() {

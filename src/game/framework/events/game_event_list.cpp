@@ -5,14 +5,16 @@
 namespace Tarnwick {
 
 void GameEventList::Describe(Type<GameEventList>& type) {
-    type.Field("PressButtonStart", &GameEventList::PressButtonStart, Required)
-        .Field("OctomineKilledEnemy", &GameEventList::OctomineKilledEnemy, Required)
-        .Field("PauseButtonPressed", &GameEventList::PauseButtonPressed, Required)
-        .Field("achievement3BiggiesActive", &GameEventList::achievement3BiggiesActive, Required)
-        .Field("achievementCollectTotalStardust", &GameEventList::achievementCollectTotalStardust, Required)
-        .Field("richPresenceTitleScreen", &GameEventList::richPresenceTitleScreen, Required)
-        .Field("richPresenceLoadout", &GameEventList::richPresenceLoadout, Required)
-        .Field("richPresenceMainGame", &GameEventList::richPresenceMainGame, Required);
+    type.Field("PressButtonStart", &GameEventList::PressButtonStart, Required, Raises)
+        .Field("OctomineKilledEnemy", &GameEventList::OctomineKilledEnemy, Required, Raises)
+        .Field("PauseButtonPressed", &GameEventList::PauseButtonPressed, Required, Raises)
+        .Field("achievement3BiggiesActive", &GameEventList::achievement3BiggiesActive, Required,
+               RaisesUnanswered)
+        .Field("achievementCollectTotalStardust", &GameEventList::achievementCollectTotalStardust, Required,
+               RaisesUnanswered)
+        .Field("richPresenceTitleScreen", &GameEventList::richPresenceTitleScreen, Required, RaisesUnanswered)
+        .Field("richPresenceLoadout", &GameEventList::richPresenceLoadout, Required, RaisesUnanswered)
+        .Field("richPresenceMainGame", &GameEventList::richPresenceMainGame, Required, RaisesUnanswered);
 }
 
 }  // namespace Tarnwick

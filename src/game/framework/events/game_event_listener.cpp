@@ -5,7 +5,7 @@
 namespace Tarnwick {
 
 void GameEventListeners::Describe(Type<GameEventListeners>& type) {
-    type.Field("gameEventSO", &GameEventListeners::gameEventSO)
+    type.Field("gameEventSO", &GameEventListeners::gameEventSO, Answers)
         .Field("responses", &GameEventListeners::responses);
 }
 

@@ -15,21 +15,24 @@ GameData& Record() {
 }  // namespace
 
 void StatsManager::Describe(Type<StatsManager>& type) {
-    type.Field("achievementEnemySmallFryEvent", &StatsManager::achievementEnemySmallFryEvent)
-        .Field("achievementEnemyPredatorEvent", &StatsManager::achievementEnemyPredatorEvent)
-        .Field("achievementEnemyBomberEvent", &StatsManager::achievementEnemyBomberEvent)
-        .Field("achievementEnemyTurretEvent", &StatsManager::achievementEnemyTurretEvent)
-        .Field("achievementEnemyBiggieEvent", &StatsManager::achievementEnemyBiggieEvent)
-        .Field("achievementEnemyTotalEvent", &StatsManager::achievementEnemyTotalEvent)
+    type.Field("achievementEnemySmallFryEvent", &StatsManager::achievementEnemySmallFryEvent,
+               RaisesUnanswered)
+        .Field("achievementEnemyPredatorEvent", &StatsManager::achievementEnemyPredatorEvent,
+               RaisesUnanswered)
+        .Field("achievementEnemyBomberEvent", &StatsManager::achievementEnemyBomberEvent, RaisesUnanswered)
+        .Field("achievementEnemyTurretEvent", &StatsManager::achievementEnemyTurretEvent, RaisesUnanswered)
+        .Field("achievementEnemyBiggieEvent", &StatsManager::achievementEnemyBiggieEvent, RaisesUnanswered)
+        .Field("achievementEnemyTotalEvent", &StatsManager::achievementEnemyTotalEvent, RaisesUnanswered)
         .Field("achievementEnemyTotalEnergyCriticalEvent",
-               &StatsManager::achievementEnemyTotalEnergyCriticalEvent)
-        .Field("achievementUnlockEverything", &StatsManager::achievementUnlockEverything)
-        .Field("achievementUnlockAllCharacters", &StatsManager::achievementUnlockAllCharacters)
-        .Field("achievementUnlockAllWeapons", &StatsManager::achievementUnlockAllWeapons)
-        .Field("achievementUnlockAllShips", &StatsManager::achievementUnlockAllShips)
-        .Field("achievementDontGetHit1", &StatsManager::achievementDontGetHit1)
-        .Field("achievementDontGetHit2", &StatsManager::achievementDontGetHit2)
-        .Field("achievementCompleteWaves", &StatsManager::achievementCompleteWaves)
+               &StatsManager::achievementEnemyTotalEnergyCriticalEvent, RaisesUnanswered)
+        .Field("achievementUnlockEverything", &StatsManager::achievementUnlockEverything, RaisesUnanswered)
+        .Field("achievementUnlockAllCharacters", &StatsManager::achievementUnlockAllCharacters,
+               RaisesUnanswered)
+        .Field("achievementUnlockAllWeapons", &StatsManager::achievementUnlockAllWeapons, RaisesUnanswered)
+        .Field("achievementUnlockAllShips", &StatsManager::achievementUnlockAllShips, RaisesUnanswered)
+        .Field("achievementDontGetHit1", &StatsManager::achievementDontGetHit1, RaisesUnanswered)
+        .Field("achievementDontGetHit2", &StatsManager::achievementDontGetHit2, RaisesUnanswered)
+        .Field("achievementCompleteWaves", &StatsManager::achievementCompleteWaves, RaisesUnanswered)
         .Operation("AddToEnemyKillsSmallFry", &StatsManager::AddToEnemyKillsSmallFry)
         .Operation("AddToEnemyKillsPredator", &StatsManager::AddToEnemyKillsPredator)
         .Operation("AddToEnemyKillsBomber", &StatsManager::AddToEnemyKillsBomber)

@@ -97,7 +97,7 @@ void LoadoutManager::Describe(Type<LoadoutManager>& type) {
         .Field("menuWeapon", &LoadoutManager::menuWeapon)
         .Field("menuShip", &LoadoutManager::menuShip)
         .Field("fullscreenOverlay", &LoadoutManager::fullscreenOverlay)
-        .Field("updateStardustUI", &LoadoutManager::updateStardustUI)
+        .Field("updateStardustUI", &LoadoutManager::updateStardustUI, Raises)
         .Field("menuUnlock", &LoadoutManager::menuUnlock)
         .Field("menuUnlock_backButton_UIButtonCustom", &LoadoutManager::menuUnlock_backButton_UIButtonCustom)
         .Field("headerLockedText", &LoadoutManager::headerLockedText)

@@ -65,10 +65,10 @@ void UIButtonCustom::Describe(Type<UIButtonCustom>& type) {
         .Field("gameObjectsToDeactivate", &UIButtonCustom::gameObjectsToDeactivate)
         .Field("useAltSelectorImage", &UIButtonCustom::useAltSelectorImage)
         .Field("isBackButton", &UIButtonCustom::isBackButton)
-        .Field("gameEvents", &UIButtonCustom::gameEvents)
+        .Field("gameEvents", &UIButtonCustom::gameEvents, Raises)
         .Field("gameActions", &UIButtonCustom::gameActions)
-        .Field("isSelected", &UIButtonCustom::isSelected)
-        .Field("isDeselected", &UIButtonCustom::isDeselected)
+        .Field("isSelected", &UIButtonCustom::isSelected, Raises)
+        .Field("isDeselected", &UIButtonCustom::isDeselected, Raises)
         .Field("buttonToSelect", &UIButtonCustom::buttonToSelect)
         .Field("updateFontAssets", &UIButtonCustom::updateFontAssets)
         .Operation("ButtonPressed", &UIButtonCustom::ButtonPressed)
@@ -204,9 +204,6 @@ void UIButtonCustom::ButtonPressed() {
 }
 
 void UIButtonCustom::OnButtonDownOpenMenu() {
-    // The control to come back to is chosen here too: a click's own handler, which would choose it, is
-    // dropped when the page that this closes takes the button with it.
-    if (buttonToSelect) SetButtonToSelect();
     if (menuToOpen) {
         menuToOpen->SetActive(true);
         // A button outside its page's group, such as a back button below a row, finds its page here if it
@@ -254,13 +251,13 @@ void UIButtonCustom::UpdateLanguages() {
 
 void UIButtonImage::Describe(Type<UIButtonImage>& type) {
     type.Field("borderCanvasGroup", &UIButtonImage::borderCanvasGroup)
-        .Field("isSelected", &UIButtonImage::isSelected)
-        .Field("isDeselected", &UIButtonImage::isDeselected)
+        .Field("isSelected", &UIButtonImage::isSelected, Raises)
+        .Field("isDeselected", &UIButtonImage::isDeselected, Raises)
         .Field("menuToOpen", &UIButtonImage::menuToOpen)
         .Field("gameObjectsToActivate", &UIButtonImage::gameObjectsToActivate)
         .Field("gameObjectsToDeactivate", &UIButtonImage::gameObjectsToDeactivate)
         .Field("buttonConfirmedAudio", &UIButtonImage::buttonConfirmedAudio)
-        .Field("gameEvents", &UIButtonImage::gameEvents)
+        .Field("gameEvents", &UIButtonImage::gameEvents, Raises)
         .Field("gameActions", &UIButtonImage::gameActions)
         .Operation("ButtonPressed", &UIButtonImage::ButtonPressed)
         .Operation("OnButtonDownOpenMenu", &UIButtonImage::OnButtonDownOpenMenu);

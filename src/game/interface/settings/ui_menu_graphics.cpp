@@ -41,9 +41,9 @@ void ResolutionItem::Describe(Type<ResolutionItem>& type) {
 }
 
 void UIMenuGraphics::Describe(Type<UIMenuGraphics>& type) {
-    type.Field("toggleVSYNC", &UIMenuGraphics::toggleVSYNC)
+    type.Field("toggleVSYNC", &UIMenuGraphics::toggleVSYNC, Raises)
         .Field("textVSYNC", &UIMenuGraphics::textVSYNC)
-        .Field("toggleFullscreen", &UIMenuGraphics::toggleFullscreen)
+        .Field("toggleFullscreen", &UIMenuGraphics::toggleFullscreen, Raises)
         .Field("textFullscreen", &UIMenuGraphics::textFullscreen)
         .Field("resolutions", &UIMenuGraphics::resolutions)
         .Field("textResolutions", &UIMenuGraphics::textResolutions)
@@ -314,7 +314,7 @@ void UIMenuAudio::ToggleSFXOn() {
 }
 
 void UIButtonLanguage::Describe(Type<UIButtonLanguage>& type) {
-    type.Field("updateLanguageEvent", &UIButtonLanguage::updateLanguageEvent)
+    type.Field("updateLanguageEvent", &UIButtonLanguage::updateLanguageEvent, Raises)
         .Operation("ChangeLanguage", &UIButtonLanguage::ChangeLanguage);
 }
 

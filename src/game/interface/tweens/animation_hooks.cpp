@@ -20,7 +20,7 @@ void AnimationList::PlayAnimation(int num) {
 }
 
 void AnimationEventTrigger::Describe(Type<AnimationEventTrigger>& type) {
-    type.Field("gameEvent", &AnimationEventTrigger::gameEvent)
+    type.Field("gameEvent", &AnimationEventTrigger::gameEvent, Raises)
         .Operation("TriggerGameEvent", &AnimationEventTrigger::TriggerGameEvent);
 }
 
