@@ -226,8 +226,9 @@ TEST(ItemRecords, EveryNameAndDescriptionIsTranslatedIntoEveryLanguage) {
         ASSERT_TRUE(words.HasTerm(term)) << term << " is not a term";
         english[term] = words.Translate(term);
         EXPECT_FALSE(english[term].empty()) << term;
-        if (!describes.empty())
+        if (!describes.empty()) {
             EXPECT_NE(english[term].find(' '), std::string::npos) << term << " says little";
+        }
     }
     for (const Language* language : content.FindAll<Language>()) {
         if (language->englishName == "English") continue;

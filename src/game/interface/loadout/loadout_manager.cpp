@@ -108,10 +108,11 @@ void LoadoutManager::Describe(Type<LoadoutManager>& type) {
         .Field("headerNotEnoughStardustText", &LoadoutManager::headerNotEnoughStardustText)
         .Field("remainderNotEnoughStardustText", &LoadoutManager::remainderNotEnoughStardustText)
         .Operation("SetupLockedAndUnlockedItems", &LoadoutManager::SetupLockedAndUnlockedItems)
-        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter)
-        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon)
-        .Operation("SelectShip", &LoadoutManager::SelectShip)
-        .Operation("UnlockItem", static_cast<void (LoadoutManager::*)()>(&LoadoutManager::UnlockItem));
+        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter, Wired("each item card of the shop"))
+        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon, Wired("each item card of the shop"))
+        .Operation("SelectShip", &LoadoutManager::SelectShip, Wired("each item card of the shop"))
+        .Operation("UnlockItem", static_cast<void (LoadoutManager::*)()>(&LoadoutManager::UnlockItem),
+                   Wired("the unlock question's confirm button"));
 }
 
 void LoadoutManager::OnCreate() {
@@ -425,7 +426,8 @@ void ItemPrice::Describe(Type<ItemPrice>& type) {
         .Field("weapon", &ItemPrice::weapon)
         .Field("ship", &ItemPrice::ship)
         .Field("text", &ItemPrice::text)
-        .Operation("Refresh", &ItemPrice::Refresh);
+        .Operation("Refresh", &ItemPrice::Refresh)
+        .CarriedBy("game", "the shop's cards show their prices");
 }
 
 void ItemPrice::Refresh() {
