@@ -64,13 +64,19 @@ TEST(Content, AFileThatCannotBeReadWholeIsAMistake) {
     WriteFileAtomically(folder.path / "assets/vast.yaml", "GameEvent: {}\n");
     std::filesystem::resize_file(folder.path / "assets/vast.yaml", std::size_t{65} << 20);
 
+    // Sounds are read as they play, so they are opened only if they are files.
+    std::filesystem::create_directories(folder.path / "audio");
+    ASSERT_EQ(mkfifo((folder.path / "audio/pipe.ogg").c_str(), 0600), 0);
+
     World world(AllTypes(), {folder.path});
     EXPECT_FALSE(world.LoadAssets());
+    world.GetContent().CheckEverything();
     EXPECT_EQ(world.GetContent().Mistakes(),
               (std::vector<std::string>{
                   "content/assets/pipe.yaml:1: the file cannot be read: It is a named pipe.",
                   "content/assets/vast.yaml:1: the file cannot be read: It is larger than 67108864 bytes.",
                   "content/assets/zeros.yaml:1: the file cannot be read: It is a device.",
+                  "content/audio/pipe.ogg:1: this is not a mono or stereo sound",
               }));
 }
 
