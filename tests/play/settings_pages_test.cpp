@@ -122,12 +122,30 @@ TEST(GraphicsPage, ThePictureFillsTheWindowAfterEachChange) {
     const Object* selected = EventSystem::Current()->CurrentSelected();
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->Get<UIButtonResolution>()->_resolution, Vec2(size)) << "at " << selected->name;
+    // In full screen, a smaller picture is stretched over the window.
     game.Click("Menu Canvas/Settings/Resolutions/Grid/Column0/R0");
     EXPECT_EQ(settings.screenWidth, 960);
-    game.Frame();
-    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-size-asked"));
     game.Play(1.5f);
-    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-size-refused"));
+    EXPECT_EQ(game.screenSize, IVec2(960, 540));
+    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-full-screen-smaller"));
+
+    // Windowed, the window is asked for a size, which it cannot take.
+    game.TapKey(Key::Escape);
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Resolution"; }, 3));
+    game.Click("Menu Canvas/Settings/Graphics/Holder/Panel/Fullscreen");
+    EXPECT_FALSE(settings.fullscreenEnabled);
+    game.Play(1.5f);
+    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-windowed"));
+    game.Click("Menu Canvas/Settings/Graphics/Holder/Panel/Resolution");
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName().starts_with("R"); }, 3));
+    game.Play(0.5f);
+    game.Click("Menu Canvas/Settings/Resolutions/Grid/Column0/R0");
+    game.Frame();
+    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-windowed-size-asked"));
+    game.Play(1.5f);
+    EXPECT_FALSE(Use<Screen>().IsFullScreen());
+    EXPECT_EQ(game.screenSize, *CurrentSurfaceSize()) << "the picture is not the window's size";
+    EXPECT_TRUE(ShowsTheWholePicture(game, "graphics-page-windowed-size-refused"));
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
