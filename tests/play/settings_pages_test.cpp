@@ -1,9 +1,12 @@
 #include "engine/audio/audio_bus.h"
 #include "engine/audio/audio_system.h"
+#include "engine/localisation/localised_text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl/surface_size.h"
 #include "engine/render/graphics.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/save/player_preferences.h"
 #include "game/interface/settings/settings_manager.h"
@@ -263,6 +266,59 @@ TEST(AudioPage, TheSwitchesReachTheBusesAtOnce) {
     EXPECT_FLOAT_EQ(sounds.Volume(), soundsOn);
     EXPECT_TRUE(settings.musicOn && settings.sfxOn);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
+// On the desktop the controls page shows the glyph rows of the keyboard and the gamepad, drawn from the
+// icon atlas, in the title's settings and in those of the pause page.
+TEST(ControlsPage, TheDesktopShowsTheGlyphRows) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Thrust",
+         R"(<size=40px><sprite name="icons_KeySpace"><size=30px>    <size=40px><sprite name="icons_TriggerRight">)"},
+        {"Aim",
+         R"(<size=40px><sprite name="icons_MouseMoveLarge"><size=30px>    <size=40px><sprite name="icons_JoystickLeftMove">)"},
+        {"Shoot",
+         R"(<size=25px><sprite name="icons_MouseLMBLarge"><size=30px>     <size=25px><sprite name="icons_ButtonLeftLarge">)"},
+        {"UseAbility",
+         R"(<size=25px><sprite name="icons_MouseRMBLarge"><size=30px>     <size=25px><sprite name="icons_ButtonRightLarge">)"},
+    };
+    {
+        PlayWorld game({.scene = "title", .drawn = true, .launch = false});
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+        game.Click("Menu Canvas/Main Menu/Holder/Panel/Settings");
+        ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Graphics"; }, 3));
+        game.Click("Menu Canvas/Settings/Menu/Holder/Panel/Controls");
+        ASSERT_TRUE(game.PlayUntil([&] { return Active(game, "Menu Canvas/Settings/Controls"); }, 3));
+        game.Play(1);
+        const Bitmap picture = game.Screenshot("controls-page-desktop");
+
+        for (const auto& [row, glyphs] : rows) {
+            SCOPED_TRACE(row);
+            const std::string cell = fmt::format("Menu Canvas/Settings/Controls/Table/{}/Keys", row);
+            ASSERT_TRUE(Active(game, cell));
+            Text& text = game.Get<Text>(cell);
+            EXPECT_EQ(text.GetText(), glyphs);
+            const TextLayout& laid = text.Laid();
+            EXPECT_EQ(laid.MissingGlyphs(), 0);
+            EXPECT_EQ(laid.Quads(1, Color{1, 1, 1, 1}).size(), 2u) << "not two icons";
+
+            // The icons are light on the dark panel.
+            const Rect bounds = RectTransform::Of(game.At(cell)).ScreenBounds();
+            int light = 0;
+            for (int y = static_cast<int>(bounds.min.y); y < static_cast<int>(bounds.Max().y); ++y) {
+                for (int x = static_cast<int>(bounds.min.x); x < static_cast<int>(bounds.Max().x); ++x) {
+                    const Rgba pixel = picture.At(x, y);
+                    if (pixel.r + pixel.g + pixel.b > 600) ++light;
+                }
+            }
+            EXPECT_GT(light, 40) << "no icon is drawn";
+        }
+        EXPECT_FALSE(Active(game, "Menu Canvas/Settings/Controls/Table/Thrust/Touch"));
+        EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+    }
+    PlayWorld round({.launch = false});
+    round.Play(0.5f);
+    EXPECT_EQ(round.Get<LocalisationParameters>("Interface/Settings/Controls/Table/Aim/Keys").Fill("{AIM}"),
+              rows[1].second);
 }
 
 }  // namespace
