@@ -245,7 +245,7 @@ TEST(AudioPage, TheSwitchesReachTheBusesAtOnce) {
     game.Frame();
     EXPECT_EQ(sounds.Volume(), 0);
     EXPECT_FALSE(settings.sfxOn);
-    game.Play(1);
+    mix.Record(1);  // what the recorder still holds from before
     const float playing = mix.Record(1).level;
     ASSERT_GT(playing, -60) << "no music to switch off";
 
@@ -253,13 +253,13 @@ TEST(AudioPage, TheSwitchesReachTheBusesAtOnce) {
     game.Frame();
     EXPECT_EQ(music.Volume(), 0);
     EXPECT_FALSE(settings.musicOn);
-    game.Play(1.5f);  // the click's own sound, which belongs to no bus
-    EXPECT_LT(mix.Record(1).level, playing - 20) << "the music still plays";
+    mix.Record(1);
+    EXPECT_LT(mix.Record(1).level, -150) << "the music still plays";
 
     game.Click("Menu Canvas/Settings/Audio/Holder/Panel/Music");
     game.Frame();
     EXPECT_FLOAT_EQ(music.Volume(), musicOn);
-    game.Play(1.5f);
+    mix.Record(1);
     EXPECT_GT(mix.Record(1).level, playing - 6);
     game.Click("Menu Canvas/Settings/Audio/Holder/Panel/Sounds");
     game.Frame();
