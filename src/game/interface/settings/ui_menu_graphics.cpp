@@ -287,11 +287,11 @@ void UIMenuResolution::BuildGrid(const std::vector<IVec2>& display) {
 }
 
 void UIMenuAudio::Describe(Type<UIMenuAudio>& type) {
-    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn)
-        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff)
+    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn, Raises)
+        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff, Raises)
         .Field("musicText", &UIMenuAudio::musicText)
-        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn)
-        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff)
+        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn, Raises)
+        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff, Raises)
         .Field("sfxText", &UIMenuAudio::sfxText)
         .Operation("ToggleMusicButton", &UIMenuAudio::ToggleMusicButton)
         .Operation("ToggleSFXButton", &UIMenuAudio::ToggleSFXButton)
