@@ -183,15 +183,12 @@ TEST(InterfacePictures, ButtonsInEachState) {
         return world.Get<Button>(fmt::format("Canvas/Row/{}", name)).State();
     };
     // Hovered with nothing chosen, and pressed there.
+    EventSystem& events = world.Get<EventSystem>("EventSystem");
+    events.ClearSelection();
     Use<Input>().FeedMouseMove(centre("Highlighted"), {0, 0});
     world.RunFrames();
     world.At("Canvas/Row/Pressed").Notify(&Component::OnPointerDown);
     const Bitmap picture = world.Draw();
-    // Then one chosen by the keys: the button under the resting pointer goes plain, so that one stands out.
-    world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Row/Selected"));
-    world.RunSeconds(0.3f);
-    const Bitmap chosen = world.Draw();
-
     const std::pair<const char*, SelectionState> before[] = {{"Normal", SelectionState::Normal},
                                                              {"Highlighted", SelectionState::Highlighted},
                                                              {"Pressed", SelectionState::Pressed},
@@ -201,6 +198,10 @@ TEST(InterfacePictures, ButtonsInEachState) {
         EXPECT_EQ(state(name), SelectionState(expected)) << name;
         shown[name] = colourOf(picture, name);
     }
+    // Then one chosen by the keys: the button under the resting pointer goes plain, so that one stands out.
+    events.SetSelected(&world.At("Canvas/Row/Selected"));
+    world.RunSeconds(0.3f);
+    const Bitmap chosen = world.Draw();
     EXPECT_EQ(state("Selected"), SelectionState::Selected);
     EXPECT_EQ(state("Highlighted"), SelectionState::Normal);
     shown["Selected"] = colourOf(chosen, "Selected");
