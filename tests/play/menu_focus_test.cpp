@@ -106,24 +106,28 @@ TEST(Menus, OnlyTheChosenButtonStandsOutUnderARestingPointer) {
 }
 
 // The wave's banner, stopped with the game behind the pause page, is hidden there and shows again as play
-// resumes, for the rest of its time.
+// resumes, for the rest of its time; so are the HUD's objectives, which the pause page shows itself.
 TEST(WaveBanner, StepsAsideForThePausePage) {
     PlayWorld game({.seed = 2});
     const Text& banner = game.Get<Text>("Interface/HUD/Frame/Banner/Text");
-    const auto shows = [&] {
-        return banner.IsLive() && banner.color.a * GroupEffect::Of(banner.Owner()).alpha > 0.05f;
+    const Text& objective = game.Get<Text>("Interface/HUD/Frame/Objectives/Line 1/Text");
+    const auto shows = [&](const Text& text) {
+        return text.IsLive() && text.color.a * GroupEffect::Of(text.Owner()).alpha > 0.05f;
     };
-    ASSERT_TRUE(game.PlayUntil(shows, 5)) << "no banner as the first wave comes in";
+    ASSERT_TRUE(game.PlayUntil([&] { return shows(banner); }, 5)) << "no banner as the first wave comes in";
     game.Play(0.3f);
+    EXPECT_TRUE(shows(objective));
     game.TapKey(Key::Escape);
     game.Play(1);
     ASSERT_TRUE(game.At("Interface/Pause").IsActive());
     EXPECT_TRUE(banner.IsLive()) << "the wave is still coming in";
-    EXPECT_FALSE(shows()) << "the banner shows behind the pause page";
+    EXPECT_FALSE(shows(banner)) << "the banner shows behind the pause page";
+    EXPECT_FALSE(shows(objective)) << "the HUD's objectives show behind the pause page";
     game.TapKey(Key::Escape);
     game.Play(0.3f);
     EXPECT_FALSE(game.At("Interface/Pause").IsActive());
-    EXPECT_TRUE(shows()) << "the banner did not come back with play";
+    EXPECT_TRUE(shows(banner)) << "the banner did not come back with play";
+    EXPECT_TRUE(shows(objective)) << "the objectives did not come back with play";
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 

@@ -366,10 +366,13 @@ void TourEveryPage(PlayWorld& game, const std::function<void(std::string_view pa
     game.Play(0.3f);
     look("wave");
 
-    // The pause page, while the wave's banner is up: the banner, stopped with the game, steps aside.
+    // The pause page, while the wave's banner is up: the banner, stopped with the game, steps aside, as do
+    // the HUD's objectives, which the page shows in its own window.
     game.TapKey(Key::Escape);
     game.Play(0.6f);
     EXPECT_FALSE(Shown(banner)) << "the wave's banner shows behind the pause page";
+    EXPECT_FALSE(Shown(game.Get<Text>("Interface/HUD/Frame/Objectives/Line 1/Text")))
+        << "the HUD's objectives show behind the pause page";
     look("pause");
     game.At("Interface/Pause").SetActive(false);
     game.Get<PauseMenu>("Round/Pause").Resume();
