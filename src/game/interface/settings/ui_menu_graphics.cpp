@@ -5,11 +5,13 @@
 #include "engine/localisation/localisation.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/game_platforms.h"
 #include "game/framework/save/player_preferences.h"
+#include "game/interface/menus/modular_ui_menu.h"
 #include "game/interface/settings/settings_manager.h"
 
 namespace Tarnwick {
@@ -34,7 +36,24 @@ std::string SizeText(int width, int height) {
     return fmt::format("{0} x {1}", width, height);
 }
 
+/// A page selects its first button when it opens, once it has sized itself; this selects another after that.
+Routine SelectOnceThePageHasChosen(const ModularUIMenu* page, std::function<Object*()> chosen) {
+    do {
+        co_await NextFrame();
+    } while (page && (!page->isSetup || page->coroutineIsRunning));
+    Object* object = chosen();
+    if (object && EventSystem::Current()) EventSystem::Current()->SetSelected(object);
+}
+
 }  // namespace
+
+void TakeWindowMode(PlayerPreferences& settings) {
+    const Screen& screen = Use<Screen>();
+    if (!screen.HasWindow()) return;
+    settings.fullscreenEnabled = screen.IsFullScreen();
+    settings.screenWidth = TheWorld().screenSize.x;
+    settings.screenHeight = TheWorld().screenSize.y;
+}
 
 void ResolutionItem::Describe(Type<ResolutionItem>& type) {
     type.Field("width", &ResolutionItem::width).Field("height", &ResolutionItem::height);
@@ -215,6 +234,25 @@ void UIMenuResolution::OnStart() {
     std::vector<IVec2> display = Use<Screen>().Resolutions();
     if (display.empty()) display.push_back(TheWorld().screenSize);
     BuildGrid(display);
+    StartRoutine(SelectCurrentSize());
+}
+
+void UIMenuResolution::OnEnable() {
+    if (!availableResolutions.empty()) StartRoutine(SelectCurrentSize());
+}
+
+Routine UIMenuResolution::SelectCurrentSize() {
+    return SelectOnceThePageHasChosen(Owner().Get<ModularUIMenu>(), [this]() -> Object* {
+        if (!uiMenuGraphics) return nullptr;
+        const Vec2 current{static_cast<float>(uiMenuGraphics->currentResolution.width),
+                           static_cast<float>(uiMenuGraphics->currentResolution.height)};
+        for (const Ref<Object>& object : resGameObjects) {
+            if (!object || !object->IsActive()) continue;
+            const UIButtonResolution* button = object->Get<UIButtonResolution>();
+            if (button && button->_resolution == current) return object.Get();
+        }
+        return nullptr;
+    });
 }
 
 std::vector<IVec2> UIMenuResolution::Condense(const std::vector<IVec2>& display) {
@@ -254,11 +292,11 @@ void UIMenuResolution::BuildGrid(const std::vector<IVec2>& display) {
 }
 
 void UIMenuAudio::Describe(Type<UIMenuAudio>& type) {
-    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn)
-        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff)
+    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn, Raises)
+        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff, Raises)
         .Field("musicText", &UIMenuAudio::musicText)
-        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn)
-        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff)
+        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn, Raises)
+        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff, Raises)
         .Field("sfxText", &UIMenuAudio::sfxText)
         .Operation("ToggleMusicButton", &UIMenuAudio::ToggleMusicButton)
         .Operation("ToggleSFXButton", &UIMenuAudio::ToggleSFXButton)
@@ -311,6 +349,25 @@ void UIMenuAudio::ToggleSFXOn() {
     Prefs().sfxOn = true;
     Show(sfxText.Get(), OnOffText(true));
     if (toggleSFXOn) toggleSFXOn->Raise();
+}
+
+void UIMenuLanguage::LanguageButton::Describe(Type<LanguageButton>& type) {
+    type.Field("language", &LanguageButton::language).Field("button", &LanguageButton::button);
+}
+
+void UIMenuLanguage::Describe(Type<UIMenuLanguage>& type) {
+    type.Field("languages", &UIMenuLanguage::languages);
+}
+
+void UIMenuLanguage::OnEnable() {
+    StartRoutine(SelectOnceThePageHasChosen(Owner().Get<ModularUIMenu>(), [this]() -> Object* {
+        const std::string& current = Use<Localisation>().CurrentLanguage();
+        for (const LanguageButton& entry : languages) {
+            if (entry.language == current && entry.button && entry.button->IsActive())
+                return entry.button.Get();
+        }
+        return nullptr;
+    }));
 }
 
 void UIButtonLanguage::Describe(Type<UIButtonLanguage>& type) {
