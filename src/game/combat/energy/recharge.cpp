@@ -26,7 +26,8 @@ void Recharge::Describe(Type<Recharge>& type) {
         .Field("laser", &Recharge::laser)
         .Field("fullChargeEvent", &Recharge::fullChargeEvent, Raises)
         .Operation("Delay", &Recharge::Delay)
-        .Operation("RechargeToggle", &Recharge::RechargeToggle)
+        .Operation("RechargeToggle", &Recharge::RechargeToggle,
+                   MayBeWired("a response that switches recharging"))
         .Operation("Spawn", &Recharge::Spawn)
         .Operation("PauseAudio", &Recharge::PauseAudio)
         .Operation("ResumeAudio", &Recharge::ResumeAudio)

@@ -92,7 +92,9 @@ void PlatformManager::Describe(Type<PlatformManager>& type) {
         .Field("settingsControlsAim", &PlatformManager::settingsControlsAim)
         .Field("settingsControlsShoot", &PlatformManager::settingsControlsShoot)
         .Field("settingsControlsAbility", &PlatformManager::settingsControlsAbility)
-        .Field("settingsControlsPause", &PlatformManager::settingsControlsPause);
+        .Field("settingsControlsPause", &PlatformManager::settingsControlsPause)
+        .CarriedBy("title", "which sets the platform and the control glyphs")
+        .CarriedBy("game", "which sets the platform and the control glyphs");
 }
 
 void PlatformManager::OnCreate() {

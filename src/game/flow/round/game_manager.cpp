@@ -20,10 +20,12 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("LoadTitleSceneActions", &GameManager::LoadTitleSceneActions)
         .Field("RestartGameSceneActions", &GameManager::RestartGameSceneActions)
         .Field("glitchTime", &GameManager::glitchTime)
-        .Operation("EndGame", &GameManager::EndGame)
-        .Operation("LoadMenu", &GameManager::LoadMenu)
-        .Operation("RestartGame", &GameManager::RestartGame)
-        .Operation("StartGlitch", &GameManager::StartGlitch);
+        .Operation("EndGame", &GameManager::EndGame, Wired("the answer to the player ship's death"))
+        .Operation("LoadMenu", &GameManager::LoadMenu, Wired("the answer to the load-title event"))
+        .Operation("RestartGame", &GameManager::RestartGame, Wired("the answer to the reload-scene event"))
+        .Operation("StartGlitch", &GameManager::StartGlitch, Wired("the answer to an enemy's death"))
+        .CarriedBy("game", "which runs the end, restart and return to the title")
+        .FindsObject("Loader");
 }
 
 void GameManager::OnCreate() {

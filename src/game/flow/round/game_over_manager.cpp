@@ -39,7 +39,8 @@ void GameOverManager::Describe(Type<GameOverManager>& type) {
         .Field("animateBlastOffHUD", &GameOverManager::animateBlastOffHUD, Raises)
         .Field("score", &GameOverManager::score, Required)
         .Field("touchCanvasGroup", &GameOverManager::touchCanvasGroup)
-        .Operation("GameOver", &GameOverManager::GameOver);
+        .Operation("GameOver", &GameOverManager::GameOver, Wired("the answer to the player ship's death"))
+        .CarriedBy("game", "which ends the round when the ship dies");
 }
 
 void GameOverManager::OnCreate() {

@@ -45,13 +45,15 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
         .Field("UIConfirmSmall", &PauseMenu::UIConfirmSmall)
         .Field("cameraBrain", &PauseMenu::cameraBrain)
         .Field("touchCanvasGroup", &PauseMenu::touchCanvasGroup)
-        .Operation("Pause", &PauseMenu::Pause)
-        .Operation("Resume", &PauseMenu::Resume)
-        .Operation("Restart", &PauseMenu::Restart)
-        .Operation("LoadMenu", &PauseMenu::LoadMenu)
-        .Operation("ShowPauseMenu", &PauseMenu::ShowPauseMenu)
-        .Operation("HidePauseMenu", &PauseMenu::HidePauseMenu)
-        .Operation("EnablePause", &PauseMenu::EnablePause);
+        .Operation("Pause", &PauseMenu::Pause, Wired("the answer to the pause button"))
+        .Operation("Resume", &PauseMenu::Resume, Wired("the pause page's Resume button"))
+        .Operation("Restart", &PauseMenu::Restart, Wired("the pause page's Restart button"))
+        .Operation("LoadMenu", &PauseMenu::LoadMenu, Wired("the pause page's Main menu button"))
+        .Operation("ShowPauseMenu", &PauseMenu::ShowPauseMenu,
+                   Wired("the answer to the pause menu's showing"))
+        .Operation("HidePauseMenu", &PauseMenu::HidePauseMenu, Wired("the answer to the pause menu's hiding"))
+        .Operation("EnablePause", &PauseMenu::EnablePause, MayBeWired("a response that allows pausing"))
+        .CarriedBy("game", "which pauses the round");
 }
 
 void PauseMenu::OnCreate() {

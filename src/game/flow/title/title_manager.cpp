@@ -58,11 +58,15 @@ void TitleManager::Describe(Type<TitleManager>& type) {
         .Field("vcamMainMenu", &TitleManager::vcamMainMenu, Required)
         .Field("mainMenu", &TitleManager::mainMenu, Required)
         .Field("titleScreenObjects", &TitleManager::titleScreenObjects)
-        .Operation("PlayGame", &TitleManager::PlayGame)
-        .Operation("QuitGame", &TitleManager::QuitGame)
-        .Operation("LogoutOfEpicAccount", &TitleManager::LogoutOfEpicAccount)
-        .Operation("StartButtonPressed", &TitleManager::StartButtonPressed)
-        .Operation("IsLoggingIn", &TitleManager::IsLoggingIn);
+        .Operation("PlayGame", &TitleManager::PlayGame, Wired("the main menu's Play button"))
+        .Operation("QuitGame", &TitleManager::QuitGame, Wired("the main menu's Quit button"))
+        .Operation("LogoutOfEpicAccount", &TitleManager::LogoutOfEpicAccount,
+                   MayBeWired("the logout button of online-services builds"))
+        .Operation("StartButtonPressed", &TitleManager::StartButtonPressed,
+                   MayBeWired("the online-services login flow"))
+        .Operation("IsLoggingIn", &TitleManager::IsLoggingIn, MayBeWired("the answer to a failed login"))
+        .CarriedBy("title", "which runs the press-start screen and the main menu")
+        .FindsObject("Loader");
 }
 
 void TitleManager::OnCreate() {

@@ -116,10 +116,13 @@ void LoadoutManager::Describe(Type<LoadoutManager>& type) {
         .Field("headerNotEnoughStardustText", &LoadoutManager::headerNotEnoughStardustText)
         .Field("remainderNotEnoughStardustText", &LoadoutManager::remainderNotEnoughStardustText)
         .Operation("SetupLockedAndUnlockedItems", &LoadoutManager::SetupLockedAndUnlockedItems)
-        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter)
-        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon)
-        .Operation("SelectShip", &LoadoutManager::SelectShip)
-        .Operation("UnlockItem", static_cast<void (LoadoutManager::*)()>(&LoadoutManager::UnlockItem));
+        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter,
+                   Wired("the loadout page's Pilot buttons"))
+        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon, Wired("the loadout page's Weapon buttons"))
+        .Operation("SelectShip", &LoadoutManager::SelectShip, Wired("the loadout page's Ship buttons"))
+        .Operation("UnlockItem", static_cast<void (LoadoutManager::*)()>(&LoadoutManager::UnlockItem),
+                   Wired("the unlock dialog's confirm button"))
+        .FindsObject("EventSystem");
 }
 
 void LoadoutManager::OnCreate() {
@@ -317,8 +320,10 @@ void UpdateLoadoutInfo::Describe(Type<UpdateLoadoutInfo>& type) {
         .Field("image", &UpdateLoadoutInfo::image)
         .Field("playerData", &UpdateLoadoutInfo::playerData)
         .Field("menuItem", &UpdateLoadoutInfo::menuItem)
-        .Operation("UpdateInfo", &UpdateLoadoutInfo::UpdateInfo)
-        .Operation("UpdateColors", &UpdateLoadoutInfo::UpdateColors);
+        .Operation("UpdateInfo", &UpdateLoadoutInfo::UpdateInfo,
+                   MayBeWired("a response that refreshes the item's details"))
+        .Operation("UpdateColors", &UpdateLoadoutInfo::UpdateColors,
+                   MayBeWired("a response that refreshes the item's colours"));
 }
 
 void UpdateLoadoutInfo::OnCreate() {
@@ -438,7 +443,8 @@ void UILoadoutHeader::UpdateTextToShip() {
 
 void StardustDisplay::Describe(Type<StardustDisplay>& type) {
     type.Field("text", &StardustDisplay::text)
-        .Operation("UpdateStardustCollectedUI", &StardustDisplay::UpdateStardustCollectedUI);
+        .Operation("UpdateStardustCollectedUI", &StardustDisplay::UpdateStardustCollectedUI,
+                   Wired("the answer to the shop's stardust update"));
 }
 
 void StardustDisplay::UpdateStardustCollectedUI() {

@@ -95,9 +95,13 @@ void DepthOfFieldToggle::Describe(Type<DepthOfFieldToggle>& type) {
     type.Field("zoomTime", &DepthOfFieldToggle::zoomTime)
         .Field("focalLengthStart", &DepthOfFieldToggle::focalLengthStart)
         .Field("focalLengthEnd", &DepthOfFieldToggle::focalLengthEnd)
-        .Operation("TurnOn", &DepthOfFieldToggle::TurnOn)
-        .Operation("TurnOff", &DepthOfFieldToggle::TurnOff)
-        .Operation("StartSetDepth", &DepthOfFieldToggle::StartSetDepth);
+        .Operation("TurnOn", &DepthOfFieldToggle::TurnOn,
+                   MayBeWired("a response that blurs the stage at once"))
+        .Operation("TurnOff", &DepthOfFieldToggle::TurnOff,
+                   MayBeWired("a response that sharpens the stage at once"))
+        .Operation("StartSetDepth", &DepthOfFieldToggle::StartSetDepth,
+                   Wired("the answer to the round's set-depth event"))
+        .CarriedBy("game", "which blurs the stage behind the loadout");
 }
 
 void DepthOfFieldToggle::OnStart() {
