@@ -30,7 +30,7 @@ void LoadoutDebugManager::Describe(Type<LoadoutDebugManager>& type) {
         .Field("themeToggleButton", &LoadoutDebugManager::themeToggleButton, Required)
         .Field("onStart", &LoadoutDebugManager::onStart)
         .Field("themeData", &LoadoutDebugManager::themeData, Required)
-        .Field("action", &LoadoutDebugManager::action)
+        .Field("action", &LoadoutDebugManager::action, Required)
         .Field("musicList", &LoadoutDebugManager::musicList, Required)
         .Field("musicName", &LoadoutDebugManager::musicName, Required)
         .Field("musicManager", &LoadoutDebugManager::musicManager, Required)

@@ -100,7 +100,7 @@ void MissionManager::Describe(Type<MissionManager>& type) {
         .Field("missionCurrentNumStartGame", &MissionManager::missionCurrentNumStartGame)
         .Field("missionNameStartGame", &MissionManager::missionNameStartGame)
         .Field("objectivesUIGameObject", &MissionManager::objectivesUIGameObject)
-        .Field("objectivesUIElements", &MissionManager::objectivesUIElements)
+        .Field("objectivesUIElements", &MissionManager::objectivesUIElements, Required)
         .Field("gameEvents_ObjectiveCompleted", &MissionManager::gameEvents_ObjectiveCompleted, Raises)
         .Field("objectiveCompleteSFX", &MissionManager::objectiveCompleteSFX)
         .Field("missionCompleteSFX", &MissionManager::missionCompleteSFX)

@@ -25,7 +25,7 @@ void WaveManager::Describe(Type<WaveManager>& type) {
         .Field("currentDifficulty", &WaveManager::currentDifficulty)
         .Field("difficulty", &WaveManager::difficulty, Required)
         .Field("enemies", &WaveManager::enemies, Required)
-        .Field("difficultyCurve", &WaveManager::difficultyCurve)
+        .Field("difficultyCurve", &WaveManager::difficultyCurve, Required)
         .Field("waveUI", &WaveManager::waveUI)
         .Field("waveIncomingUI", &WaveManager::waveIncomingUI)
         .Field("waveIncomingGraphic", &WaveManager::waveIncomingGraphic)

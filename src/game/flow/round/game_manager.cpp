@@ -17,8 +17,8 @@ constexpr int kFrameRate = 60;
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("global", &GameManager::global, Required)
         .Field("EndGameSceneActions", &GameManager::EndGameSceneActions)
-        .Field("LoadTitleSceneActions", &GameManager::LoadTitleSceneActions)
-        .Field("RestartGameSceneActions", &GameManager::RestartGameSceneActions)
+        .Field("LoadTitleSceneActions", &GameManager::LoadTitleSceneActions, Required)
+        .Field("RestartGameSceneActions", &GameManager::RestartGameSceneActions, Required)
         .Field("glitchTime", &GameManager::glitchTime)
         .Operation("EndGame", &GameManager::EndGame, Wired("the answer to the player ship's death"))
         .Operation("LoadMenu", &GameManager::LoadMenu, Wired("the answer to the load-title event"))

@@ -139,7 +139,8 @@ Routine UICameraShake::Shaking() {
 }
 
 void UICharacterCockpit::Describe(Type<UICharacterCockpit>& type) {
-    type.Field("sprites", &UICharacterCockpit::sprites).CarriedBy("game", "which shows the pilot on the HUD");
+    type.Field("sprites", &UICharacterCockpit::sprites, Required)
+        .CarriedBy("game", "which shows the pilot on the HUD");
 }
 
 void UICharacterCockpit::OnCreate() {

@@ -22,8 +22,8 @@ std::string_view ApplicationVersion() {
 
 void UIMenuEndOfRound::Describe(Type<UIMenuEndOfRound>& type) {
     type.Field("scoreIntVariable", &UIMenuEndOfRound::scoreIntVariable, Required)
-        .Field("currentScore", &UIMenuEndOfRound::currentScore)
-        .Field("highScore", &UIMenuEndOfRound::highScore)
+        .Field("currentScore", &UIMenuEndOfRound::currentScore, Required)
+        .Field("highScore", &UIMenuEndOfRound::highScore, Required)
         .Operation("ShouldSkipLoadoutMenu", &UIMenuEndOfRound::ShouldSkipLoadoutMenu,
                    Wired("the end-of-round page's buttons"));
 }

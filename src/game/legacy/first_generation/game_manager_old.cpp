@@ -141,7 +141,7 @@ ObjectPoolItem::ObjectPoolItem(std::string name, Template* original, int amount,
       shouldExpand(expand) {}
 
 void ObjectPooler::Describe(Type<ObjectPooler>& type) {
-    type.Field("itemsToPool", &ObjectPooler::itemsToPool);
+    type.Field("itemsToPool", &ObjectPooler::itemsToPool, Required);
 }
 
 void ObjectPooler::OnCreate() {
