@@ -15,7 +15,9 @@ void LastSelectedHandler::Describe(Type<LastSelectedHandler>& type) {
         .Operation("SetLastSelectedObject", &LastSelectedHandler::SetLastSelectedObject,
                    Wired("the menu pages' buttons"))
         .Operation("SetLastSelectedCharacter", &LastSelectedHandler::SetLastSelectedCharacter)
-        .FindsObject("EventSystem");
+        .FindsObject("EventSystem")
+        .MayBeCarriedBy("title", "which selects a page's last chosen button again")
+        .MayBeCarriedBy("game", "which selects a page's last chosen button again");
 }
 
 void LastSelectedHandler::OnCreate() {

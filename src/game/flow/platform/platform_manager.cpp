@@ -131,7 +131,9 @@ void SetActivePerPlatform::Describe(Type<SetActivePerPlatform>& type) {
         .Field("enableOnEpicAndroid", &SetActivePerPlatform::enableOnEpicAndroid)
         .Field("enableOnEpicIOS", &SetActivePerPlatform::enableOnEpicIOS)
         .Field("enableOnAndroid", &SetActivePerPlatform::enableOnAndroid)
-        .Field("enableOnIOS", &SetActivePerPlatform::enableOnIOS);
+        .Field("enableOnIOS", &SetActivePerPlatform::enableOnIOS)
+        .MayBeCarriedBy("title", "which shows what belongs to this platform only")
+        .MayBeCarriedBy("game", "which shows what belongs to this platform only");
 }
 
 void SetActivePerPlatform::OnCreate() {

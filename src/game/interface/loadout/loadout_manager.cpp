@@ -426,9 +426,12 @@ void UILoadoutHeader::Describe(Type<UILoadoutHeader>& type) {
         .Field("character", &UILoadoutHeader::character)
         .Field("weapon", &UILoadoutHeader::weapon)
         .Field("ship", &UILoadoutHeader::ship)
-        .Operation("UpdateTextToCharacter", &UILoadoutHeader::UpdateTextToCharacter)
-        .Operation("UpdateTextToWeapon", &UILoadoutHeader::UpdateTextToWeapon)
-        .Operation("UpdateTextToShip", &UILoadoutHeader::UpdateTextToShip);
+        .Operation("UpdateTextToCharacter", &UILoadoutHeader::UpdateTextToCharacter,
+                   Wired("the loadout page's Pilot tab"))
+        .Operation("UpdateTextToWeapon", &UILoadoutHeader::UpdateTextToWeapon,
+                   Wired("the loadout page's Weapon tab"))
+        .Operation("UpdateTextToShip", &UILoadoutHeader::UpdateTextToShip,
+                   Wired("the loadout page's Ship tab"));
 }
 
 void UILoadoutHeader::UpdateTextToCharacter() {

@@ -43,7 +43,9 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Operation("FlipWave", &SettingsManager::FlipWave)
         .Operation("FlipWaveBig", &SettingsManager::FlipWaveBig)
         .Operation("FlipObjectives", &SettingsManager::FlipObjectives)
-        .Operation("FlipAbility", &SettingsManager::FlipAbility);
+        .Operation("FlipAbility", &SettingsManager::FlipAbility)
+        .CarriedBy("title", "which applies the HUD switches of the settings page")
+        .CarriedBy("game", "which shows the HUD's parts as the settings say");
 }
 
 void SettingsManager::OnStart() {
