@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/framework/developer_mode.h"
 #include "game/legacy/first_generation/game_manager_old.h"
+#include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/second_generation/interactive_object.h"
 #include "play/play_world.h"
+#include "support/drawn_world.h"
 
 namespace Tarnwick {
 namespace {
@@ -46,6 +51,34 @@ TEST(LegacyWiring, TheOldManagerTakesItsStageFromTheBoundsMarkers) {
         EXPECT_GT(manager.stageWidth, 10) << scene;
         EXPECT_GT(manager.stageHeight, 10) << scene;
     }
+}
+
+// Each of the ten teaser lightings hangs its own picture behind the first generation's stage: the main menu
+// puts up the first as the scene starts, and the developer's number keys switch between them.
+TEST(LegacyWiring, EachTeaserLightingShowsItsOwnPictureBehindTheStage) {
+    PlayWorld play({.scene = "first_generation", .drawn = true});
+    Use<DeveloperMode>().on = true;
+    play.Play(0.5f);
+    const TeaserManager& teaser = play.Get<TeaserManager>("GameManager");
+    ASSERT_EQ(teaser.textures.size(), 10u);
+    for (const auto& texture : teaser.textures) EXPECT_TRUE(texture);
+    Material* backdrop = play.Get<MeshRenderer>("Background").OwnMaterial();
+    ASSERT_NE(backdrop, nullptr);
+
+    // High in a corner, clear of the HUD, the ship and the enemies.
+    const Vec2 sky{60, 560};
+    Color shown[2];
+    for (int theme : {0, 6}) {
+        play.TapKey(theme == 0 ? Key::Num1 : Key::Num7);
+        play.Play(0.1f);
+        EXPECT_EQ(teaser.activeTheme, theme);
+        EXPECT_EQ(backdrop->GetTexture("_MainTex"), teaser.textures[theme].Get()) << theme;
+        shown[theme == 0 ? 0 : 1] = ColorAt(play.Screenshot(fmt::format("teaser_{}", theme)), sky, 4);
+    }
+    // The first is a deep blue, the seventh a violet: the red rises and the picture is no longer black.
+    EXPECT_GT(shown[0].b, 0.04f);
+    EXPECT_GT(shown[1].r, shown[0].r + 0.02f);
+    EXPECT_TRUE(play.log.problems.empty()) << play.log.problems.front();
 }
 
 }  // namespace
