@@ -83,13 +83,13 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("selector", &GameFlow::selector)
         .Field("turnOnMissionsDisplay", &GameFlow::turnOnMissionsDisplay, RaisesUnanswered)
         .Field("turnOffMissionsDisplay", &GameFlow::turnOffMissionsDisplay, Raises)
-        .Operation("Button_StartGame", &GameFlow::Button_StartGame, Wired("the loadout page's Launch button"))
-        .Operation("Button_MainMenu", &GameFlow::Button_MainMenu, Wired("the loadout page's back button"))
+        .Operation("Button_StartGame", &GameFlow::Button_StartGame)
+        .Operation("Button_MainMenu", &GameFlow::Button_MainMenu)
         .Operation("Button_ChangeWeapon", &GameFlow::Button_ChangeWeapon)
         .Operation("Button_ChangeCharacter", &GameFlow::Button_ChangeCharacter)
         .Operation("Button_ChangeShip", &GameFlow::Button_ChangeShip)
-        .Operation("HideTutorial", &GameFlow::HideTutorial, MayBeWired("a button that hides the tutorial"))
-        .CarriedBy("game", "which runs the loadout, the blast-off and the round");
+        .Operation("HideTutorial", &GameFlow::HideTutorial);
+    type.CarriedBy("game", "which runs the loadout, the blast-off and the round");
 }
 
 void GameFlow::OnCreate() {

@@ -116,13 +116,11 @@ void LoadoutManager::Describe(Type<LoadoutManager>& type) {
         .Field("headerNotEnoughStardustText", &LoadoutManager::headerNotEnoughStardustText)
         .Field("remainderNotEnoughStardustText", &LoadoutManager::remainderNotEnoughStardustText)
         .Operation("SetupLockedAndUnlockedItems", &LoadoutManager::SetupLockedAndUnlockedItems)
-        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter,
-                   Wired("the loadout page's Pilot buttons"))
-        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon, Wired("the loadout page's Weapon buttons"))
-        .Operation("SelectShip", &LoadoutManager::SelectShip, Wired("the loadout page's Ship buttons"))
+        .Operation("SelectCharacter", &LoadoutManager::SelectCharacter, Wired("each item card of the shop"))
+        .Operation("SelectWeapon", &LoadoutManager::SelectWeapon, Wired("each item card of the shop"))
+        .Operation("SelectShip", &LoadoutManager::SelectShip, Wired("each item card of the shop"))
         .Operation("UnlockItem", static_cast<void (LoadoutManager::*)()>(&LoadoutManager::UnlockItem),
-                   Wired("the unlock dialog's confirm button"))
-        .FindsObject("EventSystem");
+                   Wired("the unlock question's confirm button"));
 }
 
 void LoadoutManager::OnCreate() {
