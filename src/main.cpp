@@ -7,6 +7,7 @@
 using namespace Tarnwick;
 
 int main(int argc, char** argv) try {
+    SetUpProcess();
     GameOptions options;
     std::string platform = "desktop";
     std::string contentFolder;

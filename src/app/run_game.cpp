@@ -1,5 +1,8 @@
 #include "app/run_game.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -10,11 +13,16 @@
 #include "engine/input/input_devices.h"
 #include "engine/localisation/localisation.h"
 #include "engine/platform/screen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/storage.h"
 #include "game/framework/developer_mode.h"
 #include "game/framework/game_platforms.h"
 
 namespace Tarnwick {
+
+void SetUpProcess() {
+    LetOversizedWritesFail();
+}
 
 void ActAsPhone() {
     Use<Input>().mouseIsFinger = true;
@@ -35,6 +43,13 @@ bool RunGame(const GameOptions& options) {
     const auto& scenes = world.GetContent().GetProject().scenes;
     if (scenes.empty()) {
         Log::Error("There is no content in {}.", ShippedContentFolder().string());
+        return false;
+    }
+
+    // Only a scene of the content's own: a path could reach any file.
+    if (!options.scene.empty() && std::ranges::count(scenes, options.scene) == 0) {
+        Log::Error("There is no scene '{}'. The scenes are {}.", options.scene,
+                   fmt::to_string(fmt::join(scenes, ", ")));
         return false;
     }
 
@@ -59,7 +74,7 @@ bool RunGame(const GameOptions& options) {
             Log::Info("The first picture is shown, after {:.0f} ms.", since());
     }
     world.AnnounceQuit();
-    return true;
+    return !world.SceneFailed();
 }
 
 }  // namespace Tarnwick

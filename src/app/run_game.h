@@ -10,6 +10,10 @@ struct GameOptions {
     bool developerTools = false;
 };
 
+/// What the process needs before the game does anything: a write beyond a limit on file size then fails
+/// as any other failed write does, and the game goes on.
+void SetUpProcess();
+
 /// What `--platform android` changes, once the assets are loaded: the phone's touch controls and texts, with
 /// the mouse as a finger.
 void ActAsPhone();

@@ -1,7 +1,8 @@
 // The balance table: how long a ship that does nothing lasts, how long a held trigger takes to empty each
 // ship, how a weak and a strong autopilot fare wave by wave with each weapon, ship and pilot, and whether an
 // autopilot that cannot be destroyed gets through thirty waves without a wave that never ends or a pool
-// that runs dry. It plays hours of game, so it is off by default; docs/content.md says how to print it.
+// that runs dry, and in how many rounds from a new save each skill banks the first unlock. It plays hours of
+// game, so it is off by default; docs/content.md says how to print it.
 //
 //     build/release/tarnwick-tests --gtest_also_run_disabled_tests --gtest_filter='Balance.*'
 //
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -39,6 +41,13 @@ int Seeds() {
 
 bool Destroyed() {
     return GlobalGameVariables::Instance().PlayerIsDead->value;
+}
+
+constexpr const char* kEndOfRound = "Interface/End Of Round";
+
+bool Shown(PlayWorld& game, std::string_view path) {
+    const Object* object = game.FindPath(path);
+    return object && object->IsActive();
 }
 
 /// Runs `work` for 0 to `count` - 1 in up to TARNWICK_BALANCE_JOBS processes, each with a game of its own,
@@ -373,6 +382,111 @@ TEST(Balance, DISABLED_TheAutopilotWaveByWave) {
                 EXPECT_LE(median, middle * 2) << kind << " " << item << (weak ? " weak" : " strong");
             }
         }
+    }
+}
+
+/// The price of the cheapest item that a new save can buy: the first unlock.
+int FirstUnlock(PlayWorld& game) {
+    const auto& items = game.GetAsset<PlayerLoadoutData>("PlayerLoadout");
+    int cheapest = std::numeric_limits<int>::max();
+    const auto lower = [&](const auto& list) {
+        for (const auto& item : list)
+            if (item->cost > 0) cheapest = std::min(cheapest, item->cost);
+    };
+    lower(items.characterList->characters);
+    lower(items.weaponList->weapons);
+    lower(items.shipList->ships);
+    return cheapest;
+}
+
+// From a new save, the standard loadout's rounds one after another, each begun again with Retry on the
+// end-of-round page, until the stardust that the game has banked pays for the first unlock: a newcomer gets
+// there within two rounds. A round that ends with the ship destroyed counts what the game over added to the
+// save; one whose score already makes up the rest stops there, since what its end banks can only be more.
+TEST(Balance, DISABLED_TheFirstUnlockWithinTwoRounds) {
+    const int seeds = Seeds();
+    const auto limit = static_cast<float>(Setting("TARNWICK_BALANCE_SECONDS", 900));
+    constexpr int kMostRounds = 8;
+    constexpr std::array skills{Autopilot::Skill::Weak, Autopilot::Skill::Strong};
+    const std::vector<std::string> lines = InParallel(2 * seeds, [&](int job) {
+        const Autopilot::Skill skill = skills[static_cast<std::size_t>(job / seeds)];
+        const int seed = job % seeds + 1;
+        PlayWorld game({.seed = seed, .launch = false});
+        GameData& save = GameDataHandler::Instance().gameData;
+        save = {};
+        save.tutorialComplete = true;
+        game.Pad();
+        const int price = FirstUnlock(game);
+        const auto& score = game.GetAsset<IntVariable>("Score");
+        const GlobalGameVariables& global = GlobalGameVariables::Instance();
+        std::string line;  // what each round that the ship ended banked
+        float flown = 0;   // seconds in flight
+        for (int round = 1; round <= kMostRounds; ++round) {
+            if (round > 1) {
+                if (!game.PlayUntil([&] { return Shown(game, kEndOfRound); }, 20))
+                    return fmt::format("failed: no end of round after round {}", round - 1);
+                game.Play(1);
+                game.Click(std::string(kEndOfRound) + "/Holder/Panel/Retry");
+                if (!game.PlayUntil([&] { return !global.gameHasStarted; }, 20))
+                    return fmt::format("failed: round {} did not end", round - 1);
+            }
+            if (!game.Launch(20)) return fmt::format("failed: round {} did not begin", round);
+            if (score.value != 0)
+                return fmt::format("failed: round {} began with a score of {}", round, score.value);
+            const int before = save.stardustCollected;
+            const float began = game.Seconds();
+            {
+                Autopilot autopilot(game, skill, static_cast<unsigned>(seed * 100 + round));
+                game.PlayUntil([&] { return Destroyed() || before + score.value >= price; }, limit);
+            }
+            flown += game.Seconds() - began;
+            if (!Destroyed()) {
+                if (before + score.value < price)
+                    return fmt::format("failed: round {} lasted {:.0f} s", round, limit);
+                return fmt::format("{} {:.0f} {}", round, flown, line);
+            }
+            const int earned = score.value;
+            if (!game.PlayUntil([&] { return save.stardustCollected != before || Shown(game, kEndOfRound); },
+                                20))
+                return fmt::format("failed: round {} banked nothing", round);
+            if (save.stardustCollected != before + earned)
+                return fmt::format("failed: round {} scored {} and banked {}", round, earned,
+                                   save.stardustCollected - before);
+            line += fmt::format("{} ", earned);
+            if (save.stardustCollected >= price) return fmt::format("{} {:.0f} {}", round, flown, line);
+        }
+        return fmt::format("{} {:.0f} {}", kMostRounds + 1, flown, line);
+    });
+
+    const int price = [] {
+        PlayWorld game({.launch = false});
+        return FirstUnlock(game);
+    }();
+    fmt::print(
+        "\nRounds from a new save until the banked stardust pays the first unlock ({}), {} seeds, "
+        "at most {} rounds: median (least–most)\n\n",
+        price, seeds, kMostRounds);
+    fmt::print(
+        "| autopilot | rounds | seconds in flight until then | stardust banked by a round that the ship "
+        "ended |\n|---|---|---|---|\n");
+    for (std::size_t skill = 0; skill < skills.size(); ++skill) {
+        std::vector<float> rounds, seconds, banked;
+        for (int seed = 0; seed < seeds; ++seed) {
+            const std::string& line =
+                lines[skill * static_cast<std::size_t>(seeds) + static_cast<std::size_t>(seed)];
+            ASSERT_FALSE(line.starts_with("failed")) << "seed " << seed + 1 << ": " << line;
+            std::istringstream in(line);
+            int count = 0;
+            float flown = 0;
+            in >> count >> flown;
+            rounds.push_back(static_cast<float>(count));
+            seconds.push_back(flown);
+            for (int each = 0; in >> each;) banked.push_back(static_cast<float>(each));
+        }
+        const bool weak = skills[skill] == Autopilot::Skill::Weak;
+        fmt::print("| {} | {} | {} | {} |\n", weak ? "weak" : "strong", Spread(rounds), Spread(seconds),
+                   Spread(banked));
+        EXPECT_LE(Median(rounds), 2) << (weak ? "weak" : "strong");
     }
 }
 

@@ -180,9 +180,9 @@ TEST(GamePlay, TheAutopilotMeetsEveryKindOfEnemyThroughSeveralWaves) {
     EXPECT_TRUE(round.game.log.problems.empty()) << round.game.log.problems.front();
 }
 
-// The stage wraps round the ship: a ship that outruns its view passes the bounds that ride with the view,
-// and is left for the view to catch up, not thrown across to the far side.
-TEST(GamePlay, AShipThatOutrunsTheViewIsNotThrownAcrossTheStage) {
+// The stage's bounds ride with the view. A ship that outruns its view past a bound is taken across to the
+// opposite one, and the wrap leaves the main camera where it is; the view then follows the ship there.
+TEST(GamePlay, AShipThatOutrunsTheViewIsTakenToTheOppositeBound) {
     PlayWorld game({.seed = 5, .launch = false});
     game.Pad();
     ASSERT_TRUE(game.Launch());
@@ -198,32 +198,36 @@ TEST(GamePlay, AShipThatOutrunsTheViewIsNotThrownAcrossTheStage) {
     };
     Sight sight;
     JumpsInView jumps;
-    float longestStep = 0;
-    bool passed = false;
+    bool wrapped = false;
+    float landedAbove = 0;  // how far above the bottom bound the ship came in
+    float viewStep = 0;     // how far the view moved in the frame of the wrap
     const auto fly = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
-            const Vec3 from = global.PlayerPosition->Value;
+            const Vec3 viewFrom = view.Position();
+            const float shipFrom = global.PlayerPosition->Value.y;
             game.Frame();
             sight.Look(game);
             jumps.Note(sight);
-            longestStep = std::max(longestStep, glm::length(global.PlayerPosition->Value - from));
-            passed = passed || global.PlayerPosition->Value.y > stage.stageBoundsTop;
+            if (!wrapped && global.PlayerPosition->Value.y < shipFrom - 20) {
+                wrapped = true;
+                landedAbove = global.PlayerPosition->Value.y - stage.stageBoundsBottom;
+                viewStep = glm::length(view.Position() - viewFrom);
+            }
         }
     };
 
     damp(30);                    // a view far slower than the ship
     game.Pad().RightTrigger(1);  // straight up, the way the ship faces
     fly(6);
-    ASSERT_TRUE(passed) << "the ship outran the view past the top bound";
-    EXPECT_LT(longestStep, 1.5f) << "the ship went on; it was not thrown across the stage";
+    ASSERT_TRUE(wrapped) << "the ship outran the view past the top bound";
+    EXPECT_NEAR(landedAbove, 0, 1.5f) << "it came in at the bottom bound";
+    EXPECT_LT(viewStep, 1) << "the wrap left the view where it was";
 
     damp(0.6f);  // the view's own pace again
     game.Pad().RightTrigger(0);
     fly(4);
     const Vec3 ship = global.PlayerPosition->Value;
     EXPECT_LT(glm::length(Vec2(ship - view.Position())), 6) << "the view has caught the ship up";
-    EXPECT_LT(ship.y, stage.stageBoundsTop);
-    EXPECT_LT(longestStep, 1.5f);
     EXPECT_EQ(jumps.count, 0);
     EXPECT_FALSE(global.PlayerIsDead->value);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();

@@ -98,7 +98,8 @@ TEST(GameScene, TheEngineLoopPausesWithTheGameAndEndsWithTheScene) {
 }
 
 // The hazard mine's beep, the homing missile's beep and the beam's roar hold while the game is paused, go
-// on after it, and end as the scene is left. A mine that was silent before the pause stays silent.
+// on after it, and end as the scene is left. A mine in view resumes whatever beep it has, so an idle one,
+// whose beep its spawn started and held, sounds after the pause too.
 TEST(GameScene, TheMineMissileAndBeamLoopsPauseWithTheGameAndEndWithTheScene) {
     PlayWorld game({});
     game.Play(1.5f);
@@ -112,7 +113,7 @@ TEST(GameScene, TheMineMissileAndBeamLoopsPauseWithTheGameAndEndWithTheScene) {
     auto& beam = *take("BiggiePool", ship + Vec3{0, -30, 0}).GetInChildren<WeaponLaserEnemy>();
     beam.FireWeapon();
     ASSERT_TRUE(game.PlayUntil([&] { return beam.laserIsActive; }, 3)) << "the beam burns";
-    // A mine that comes near the ship hunts it; one far off drifts, silent.
+    // A mine that comes near the ship hunts it; one far off drifts, its beep held from its spawn.
     auto& hunter = *take("ProxyMinePool", ship + Vec3{14, 0, 0}).Get<ProxyMineController>();
     auto& drifter = *take("ProxyMinePool", ship + Vec3{-13, 0, 0}).Get<ProxyMineController>();
     hunter.OnObjectSpawn();
@@ -146,7 +147,8 @@ TEST(GameScene, TheMineMissileAndBeamLoopsPauseWithTheGameAndEndWithTheScene) {
     for (const auto& [name, loop] : loops) {
         EXPECT_FALSE(loop->IsPaused()) << name << " does not pick up again";
     }
-    EXPECT_TRUE(silent.IsPaused()) << "the pause woke a silent mine";
+    EXPECT_TRUE(silent.IsPlaying());
+    EXPECT_FALSE(silent.IsPaused()) << "the resume reaches the idle mine in view";
 
     game.GetAsset<GameEvent>("Transition").Raise();
     game.Play(0.1f);

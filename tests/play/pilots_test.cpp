@@ -205,16 +205,23 @@ TEST(Pilots, RoscoesFocusSlowsTheWorldButNotTheShipAndRestoresEverything) {
     EXPECT_NEAR(round.game.clock.scale, focus.slowdownFactor, 1e-4);
     EXPECT_TRUE(round.global.gameTimeIsSlowed);
     EXPECT_NEAR(pace(), full, full * 0.2f) << "the ship keeps its real-time pace";
-    // Thrusting still, the view is the focus's own, and the blend to it has run its course.
+    // Thrusting still, the thrust camera keeps the view; focus eases the game camera's framing, which takes
+    // over as the ship coasts.
     round.game.Play(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &thrustCamera);
+    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3);
+    const ThrustSettings& thrust = *round.Ship().Get<Thrust>()->thrustSettings;
+    EXPECT_FLOAT_EQ(round.Body().drag, thrust.thrustDragVariable->Value)
+        << "the thrust's own drag, each step";
+    // The drift drag holds the coasting ship in game time, which crawls: in real time it keeps more of its
+    // speed than at full pace.
+    EXPECT_GT(coast(), kept + 0.05f);
+    EXPECT_FLOAT_EQ(round.Body().drag, thrust.driftDragVariable->Value);
+    round.game.Play(1.5f);
     EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
     EXPECT_FALSE(brain.IsBlending());
-    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3);
     EXPECT_NEAR(round.Ship().Position().z - view.Position().z, focus.cameraZoomDistance, 0.5f)
-        << "the view draws back while thrusting";
-    EXPECT_NEAR(coast(), kept, 0.03f) << "the drag keeps its real-time hold on the coasting ship";
-    EXPECT_EQ(brain.ActiveVirtualCamera(), &gameCamera);
-    EXPECT_NEAR(framing.cameraDistance, focus.cameraZoomDistance, 1e-3) << "and while coasting";
+        << "the view draws back while coasting";
 
     ASSERT_TRUE(round.game.PlayUntil([&] { return !focus.isActive && round.game.clock.scale == 1; }, 20))
         << focus.isActive << " " << round.game.clock.scale;

@@ -40,9 +40,20 @@ TestWorld::TestWorld(const ContentSource& source, const TypeRegistry& registry) 
     }
 }
 
+namespace {
+
+/// An empty content file is a mistake, so what is not given is left out.
+Files GivenFiles(std::string scene, std::string assets) {
+    Files files;
+    if (!scene.empty()) files.emplace("scenes/test.yaml", std::move(scene));
+    if (!assets.empty()) files.emplace("assets/test.yaml", std::move(assets));
+    return files;
+}
+
+}  // namespace
+
 TestWorld::TestWorld(std::string scene, std::string assets, const TypeRegistry& registry)
-    : TestWorld({{}, {{"scenes/test.yaml", std::move(scene)}, {"assets/test.yaml", std::move(assets)}}},
-                registry) {}
+    : TestWorld({{}, GivenFiles(std::move(scene), std::move(assets))}, registry) {}
 
 void TestWorld::Tap(Key key) {
     Use<Input>().Feed(key, true);

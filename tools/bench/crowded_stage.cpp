@@ -50,6 +50,16 @@ const char* const kScene = R"(
           objectPools: [StardustPool, AsteroidPool1, AsteroidPool2, AsteroidPool3, AsteroidPool4, AsteroidPool5]
 )";
 
+/// The screen effects as a round shows them at their strongest: at critical energy, and behind the loadout.
+const char* const kEffects = R"(
+PostProfile:
+  CriticalEnergy:
+    vignette: {intensity: 3.5, color: "#1a0207"}
+    chromaticAberration: {intensity: 1.2}
+  OutOfFocus:
+    depthOfField: {focalLength: 35}
+)";
+
 /// One copy that the stage keeps in play, and the pool that it came from.
 struct Member {
     GameObjectPool* pool;
@@ -58,9 +68,18 @@ struct Member {
 
 class CrowdedStage {
 public:
-    /// `crowd` times 60 steering enemies, 30 asteroids, 300 shots and 200 grains of stardust.
-    CrowdedStage(int crowd, bool drawn)
-        : world(AllTypes(), ContentSource{ShippedContentFolder(), {{"scenes/crowded.yaml", kScene}}}) {
+    /// `crowd` times 60 steering enemies, 30 asteroids, 300 shots and 200 grains of stardust, seen through
+    /// the screen effects of `effects` if it names a profile.
+    CrowdedStage(int crowd, bool drawn, std::string_view effects = {})
+        : world(
+              AllTypes(),
+              ContentSource{ShippedContentFolder(),
+                            {{"scenes/crowded.yaml",
+                              effects.empty() ? std::string(kScene)
+                                              : fmt::format("{}- {{name: Effects, components: {{PostVolume: "
+                                                            "{{profile: {}}}}}}}\n",
+                                                            kScene, effects)},
+                             {"assets/bench_effects.yaml", kEffects}}}) {
         if (!world.LoadAssets()) throw std::runtime_error("The content has mistakes.");
         Content& content = world.GetContent();
         const auto pool = [&](const char* name, int amount) {
@@ -193,12 +212,24 @@ void BM_CrowdedStage(benchmark::State& state) {
     Play(state, stage);
 }
 
-void BM_CrowdedStageDrawn(benchmark::State& state) {
-    CrowdedStage stage(1, true);
+void PlayDrawn(benchmark::State& state, std::string_view effects) {
+    CrowdedStage stage(1, true, effects);
     // A window that did not open would make this a second undrawn case.
     if (Use<Graphics>().DrawCalls() == 0) throw std::runtime_error("The stage was not drawn.");
     Play(state, stage);
     state.counters["draw_calls"] = Use<Graphics>().DrawCalls();
+}
+
+void BM_CrowdedStageDrawn(benchmark::State& state) {
+    PlayDrawn(state, "");
+}
+
+void BM_CrowdedStageDrawnCritical(benchmark::State& state) {
+    PlayDrawn(state, "CriticalEnergy");
+}
+
+void BM_CrowdedStageDrawnBlurred(benchmark::State& state) {
+    PlayDrawn(state, "OutOfFocus");
 }
 
 }  // namespace
@@ -206,4 +237,10 @@ void BM_CrowdedStageDrawn(benchmark::State& state) {
 
 BENCHMARK(Tarnwick::BM_CrowdedStage)->Name("CrowdedStage")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tarnwick::BM_CrowdedStageDrawn)->Name("CrowdedStageDrawn")->Unit(benchmark::kMillisecond);
+BENCHMARK(Tarnwick::BM_CrowdedStageDrawnCritical)
+    ->Name("CrowdedStageDrawn/critical")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Tarnwick::BM_CrowdedStageDrawnBlurred)
+    ->Name("CrowdedStageDrawn/blurred")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

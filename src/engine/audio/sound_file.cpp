@@ -1,14 +1,25 @@
 #include "engine/audio/sound_file.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace Tarnwick {
 
 SoundFile::SoundFile(const std::filesystem::path& path) {
+    // Only a regular file: a named pipe would wait for a writer, and a device may never end.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat kind {};
+    if (descriptor < 0) return;
+    if (fstat(descriptor, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        close(descriptor);
+        return;
+    }
     SF_INFO info{};
-    file.reset(sf_open(path.c_str(), SFM_READ, &info));
+    file.reset(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE));
     // A file that was cut short reports its length as unknown.
     if (!file || info.channels > 2 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
         file.reset();

@@ -14,7 +14,7 @@ class SoundFile {
 public:
     explicit SoundFile(const std::filesystem::path& path);
 
-    /// False if the file is missing, empty, not a sound, or has more than two channels.
+    /// False if the file is missing, empty, not a sound, has more than two channels, or is no regular file.
     explicit operator bool() const { return file != nullptr; }
 
     int Channels() const { return channels; }

@@ -1,18 +1,20 @@
 #include "engine/content/content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/object_builder.h"
 #include "engine/content/type.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 
 namespace Tarnwick {
 namespace {
 
 constexpr std::string_view kYaml = ".yaml";
+
+/// Far above the largest file of the game's, a piece of music of a few megabytes.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 /// "templates/ui/button.yaml" gives "ui/button".
 std::string_view NameOf(std::string_view path) {
@@ -31,17 +33,25 @@ Content::Content(const TypeRegistry& registry, ContentSource contentSource)
     : types(registry), source(std::move(contentSource)) {}
 
 bool Content::Exists(std::string_view path) const {
+    // Anything but a folder: what is not a file fit to read is a mistake once it is read.
     std::error_code ignored;
+    const auto type = source.folder.empty() ? std::filesystem::file_type::not_found
+                                            : std::filesystem::status(source.folder / path, ignored).type();
     return source.files.contains(path) ||
-           (!source.folder.empty() && std::filesystem::is_regular_file(source.folder / path, ignored));
+           (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none &&
+            type != std::filesystem::file_type::directory);
 }
 
-std::optional<std::string> Content::ReadFile(std::string_view path) const {
+std::optional<std::string> Content::ReadFile(std::string_view path) {
     if (const auto given = source.files.find(path); given != source.files.end()) return given->second;
     if (!Exists(path)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << std::ifstream(source.folder / path, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    try {
+        return ReadWholeFile(source.folder / path, kLargestFile);
+    } catch (const std::exception& failure) {
+        const std::string shownName = "content/" + std::string(path);
+        ReportMistake({.file = &shownName}, fmt::format("the file cannot be read: {}", failure.what()));
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view ending) const {
@@ -66,12 +76,17 @@ const Node* Content::Document(const std::string& path) {
     const std::optional<std::string> text = ReadFile(path);
     if (!text) return nullptr;
     auto& [file, document] = *documents.try_emplace(shownName).first;
+    std::vector<ParseError> repeats;
     try {
-        document = ParseYaml(*text, file);
+        document = ParseYaml(*text, file, &repeats);
+        // Else all that it should hold would be reported missing, and it not at all.
+        if (document.IsNull()) ReportMistake(document, "the file is empty");
     } catch (const ParseError& error) {
         document = {.file = &file, .line = error.line};
         ReportMistake(document, error.message);
     }
+    for (const ParseError& repeat : repeats)
+        ReportMistake({.file = &file, .line = repeat.line}, repeat.message);
     return &document;
 }
 

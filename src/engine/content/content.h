@@ -33,7 +33,9 @@ public:
 
     const std::filesystem::path& Folder() const { return source.folder; }
     bool Exists(std::string_view path) const;
-    std::optional<std::string> ReadFile(std::string_view path) const;
+    /// Nothing if there is no such file. One that cannot be read (of another kind, or far too large) is a
+    /// mistake.
+    std::optional<std::string> ReadFile(std::string_view path);
 
     /// The paths of the files with that ending anywhere below a folder, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;

@@ -1,9 +1,12 @@
 #include "engine/content/node.h"
 
+#include <fmt/core.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <ranges>
 #include <sstream>
 #include <unordered_set>
 
@@ -13,7 +16,10 @@ namespace {
 /// Builds nodes straight from the parser's events, which is much faster than going through its own tree.
 class TreeBuilder final : public YAML::EventHandler {
 public:
-    explicit TreeBuilder(const std::string& fileName) : file(fileName) { root.file = &file; }
+    TreeBuilder(const std::string& fileName, std::vector<ParseError>* repeatedKeys)
+        : file(fileName), repeats(repeatedKeys) {
+        root.file = &file;
+    }
 
     Node root;
 
@@ -33,7 +39,12 @@ public:
             return;
         }
         Open& map = open.back();
-        if (!map.keys.insert(value).second) throw ParseError{mark.line + 1, "'" + value + "' is given twice"};
+        if (!map.keys.insert(value).second) {
+            ParseError repeat{mark.line + 1, "'" + value + "' is given twice"};
+            if (!repeats) throw repeat;
+            repeats->push_back(std::move(repeat));
+            map.repeated.push_back(map.node->items.size());
+        }
         map.node->items.push_back({.key = value, .file = &file, .line = mark.line + 1});
         map.expectsValue = true;
     }
@@ -49,13 +60,20 @@ public:
     }
 
     void OnSequenceEnd() override { open.pop_back(); }
-    void OnMapEnd() override { open.pop_back(); }
+    void OnMapEnd() override {
+        auto& items = open.back().node->items;
+        for (const std::size_t index : open.back().repeated | std::views::reverse) {
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        open.pop_back();
+    }
 
 private:
     struct Open {
         Node* node;
         bool expectsValue = false;
         std::unordered_set<std::string> keys;
+        std::vector<std::size_t> repeated;  ///< The entries of keys given before, which go at the end.
     };
 
     bool ExpectsKey() const {
@@ -76,6 +94,7 @@ private:
     }
 
     const std::string& file;
+    std::vector<ParseError>* repeats;
     std::vector<Open> open;
 };
 
@@ -89,11 +108,17 @@ const Node* Node::Find(std::string_view wantedKey) const {
     return nullptr;
 }
 
-Node ParseYaml(const std::string& text, const std::string& file) {
+Node ParseYaml(const std::string& text, const std::string& file, std::vector<ParseError>* repeats) {
     std::istringstream stream(text);
-    TreeBuilder builder(file);
+    TreeBuilder builder(file, repeats);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::DeepRecursion& failure) {
+        // Which says only "bad file".
+        throw ParseError{
+            failure.mark.line + 1,
+            fmt::format("the values are nested more than {} levels deep, which the reader does not allow",
+                        failure.depth() - 1)};
     } catch (const YAML::Exception& failure) {
         throw ParseError{failure.mark.line + 1, failure.msg};
     }

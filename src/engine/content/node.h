@@ -32,7 +32,9 @@ struct ParseError {
     std::string message;
 };
 
-/// Parses YAML, or throws `ParseError`. `file` must outlive the nodes.
-Node ParseYaml(const std::string& text, const std::string& file);
+/// Parses YAML, or throws `ParseError`. `file` must outlive the nodes. A key given twice in a map throws
+/// too, unless there are `repeats` to list it in; the first value then stands and the rest of the file is
+/// read.
+Node ParseYaml(const std::string& text, const std::string& file, std::vector<ParseError>* repeats = nullptr);
 
 }  // namespace Tarnwick

@@ -1,6 +1,7 @@
 #include "engine/localisation/localisation_types.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -54,6 +55,7 @@ void CheckTranslations(Content& content) {
     if (!source) return;
 
     Reader reader(content);
+    std::set<std::string_view> unknown;  // Reported once, for the first language that translates it.
     for (const Language* language : languages) {
         const Node* texts = FindTexts(content, *language);
         if (!texts || !reader.ExpectMap(*texts)) continue;
@@ -62,7 +64,8 @@ void CheckTranslations(Content& content) {
             CheckIcons(content, reader, entry);
             const Node* original = source->Find(entry.key);
             if (!original) {
-                reader.Mistake(entry, "there is no term '{}'", entry.key);
+                if (unknown.insert(entry.key).second)
+                    reader.Mistake(entry, "there is no term '{}' in {}", entry.key, *source->file);
             } else if (const auto tokens = TokensOf(entry.text), wanted = TokensOf(original->text);
                        tokens != wanted) {
                 reader.Mistake(entry, "'{}' has the tokens {}, where English has {}", entry.key,

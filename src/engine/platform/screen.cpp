@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/platform/x11_window.h"
+#include "engine/render/gl/surface_size.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
@@ -17,6 +19,9 @@ namespace {
 
 constexpr IVec2 kSmallestWindow{320, 180};
 constexpr int kMinimisedFrameCap = 30;
+
+/// How long a window manager may take to grant full screen or a size: a second of frames.
+constexpr int kFramesToSettle = 60;
 
 /// Offered besides the display's own modes, as far as they fit on it.
 constexpr std::array<IVec2, 5> kCommonSizes{
@@ -97,6 +102,7 @@ void Screen::Open(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(opened->handle, kSmallestWindow.x, kSmallestWindow.y);
 
     window = std::move(opened);
+    Settle();
     if (fullScreen) SetFullScreen(true);
     SetVSync(vSync);
     SetCursorVisible(cursorVisible);
@@ -111,7 +117,9 @@ bool Screen::IsMinimised() const {
 
 std::vector<IVec2> Screen::Resolutions() const {
     const IVec2 display = DisplayResolution();
+    // The window's present size is one that it can have, whatever the display lists.
     std::vector<IVec2> sizes{display};
+    if (window) sizes.push_back(TheWorld().screenSize);
     for (const IVec2 size : kCommonSizes) {
         if (size.x <= display.x && size.y <= display.y) sizes.push_back(size);
     }
@@ -134,7 +142,11 @@ void Screen::SetResolution(IVec2 size, bool wantFullScreen) {
     chosenResolution = glm::max(size, kSmallestWindow);
     if (!window) TheWorld().screenSize = chosenResolution;
     SetFullScreen(wantFullScreen);
-    if (window && !fullScreen) SDL_SetWindowSize(window->handle, chosenResolution.x, chosenResolution.y);
+    // In full screen SDL keeps the size for when the window leaves it.
+    if (window) {
+        SDL_SetWindowSize(window->handle, chosenResolution.x, chosenResolution.y);
+        Settle();
+    }
 }
 
 void Screen::SetFullScreen(bool value) {
@@ -142,6 +154,17 @@ void Screen::SetFullScreen(bool value) {
         return Log::Warning("The window cannot change to or from full screen: {}", SDL_GetError());
     }
     fullScreen = value;
+    if (window) Settle();
+}
+
+void Screen::Settle() {
+    framesToSettle = kFramesToSettle;
+}
+
+IVec2 Screen::RealSize(IVec2 believed) const {
+    if (const std::optional<IVec2> surface = CurrentSurfaceSize()) return *surface;
+    if (const std::optional<IVec2> x11 = X11WindowSize(window->handle)) return *x11;
+    return believed;
 }
 
 void Screen::SetVSync(bool value) {
@@ -172,9 +195,7 @@ float Screen::WaitForNextFrame() {
 }
 
 IVec2 Screen::DrawableSize() const {
-    IVec2 size = TheWorld().screenSize;
-    if (window) SDL_GL_GetDrawableSize(window->handle, &size.x, &size.y);
-    return glm::max(size, 1);
+    return glm::max(window ? windowPixels : TheWorld().screenSize, 1);
 }
 
 void Screen::Swap() {
@@ -183,7 +204,32 @@ void Screen::Swap() {
 
 void Screen::ReadInput() {
     if (!window || IsMinimised()) return;
-    IVec2 size = DrawableSize();
+    IVec2 believed;
+    SDL_GL_GetDrawableSize(window->handle, &believed.x, &believed.y);
+    windowPixels = believed;
+    // SDL takes a request for granted: under a window manager that ignores full screen it believes that the
+    // window has the display's size, and the picture would be drawn too large, in the lower left only.
+    if (framesToSettle > 0) {
+        --framesToSettle;
+        windowPixels = RealSize(believed);
+        if (framesToSettle == 0 && windowPixels != believed) {
+            if (fullScreen) {
+                // Back to the windowed size, which the window manager may well grant.
+                Log::Info("The window system kept the window at {} x {} rather than full screen.",
+                          windowPixels.x, windowPixels.y);
+                fullScreen = false;
+                SDL_SetWindowFullscreen(window->handle, 0);
+                Settle();
+            } else {
+                // So that SDL, and the mouse with it, count in the size that the window has (where its
+                // units are pixels).
+                IVec2 units;
+                SDL_GetWindowSize(window->handle, &units.x, &units.y);
+                if (units == believed) SDL_SetWindowSize(window->handle, windowPixels.x, windowPixels.y);
+            }
+        }
+    }
+    IVec2 size = glm::max(windowPixels, 1);
     // Full screen keeps the display's mode and shape; a lower resolution is drawn smaller and stretched.
     if (fullScreen && chosenResolution.y > 0 && chosenResolution.y < size.y) {
         size = {size.x * chosenResolution.y / size.y, chosenResolution.y};

@@ -33,6 +33,9 @@ public:
     void SetResolution(IVec2 size, bool wantFullScreen);
 
     void SetFullScreen(bool value);
+    /// Whether the window is in full screen. A request that the window system has not granted within a
+    /// second is given up, and the window goes on in the size that it really has.
+    bool IsFullScreen() const { return fullScreen; }
 
     bool HasVSync() const { return vSync; }
     void SetVSync(bool value);
@@ -45,7 +48,8 @@ public:
     /// Sleeps until the next frame is due, and returns the real seconds since the last call.
     float WaitForNextFrame();
 
-    /// The window's own pixels, which in full screen may be more than the picture's.
+    /// The window's own pixels, which in full screen may be more than the picture's. After a change of mode
+    /// or size they are what the window system really gave, not what was asked for.
     IVec2 DrawableSize() const;
     void Swap();
 
@@ -57,8 +61,14 @@ public:
 private:
     struct Window;
 
+    /// After a request, watches for a second what the window system makes of it.
+    void Settle();
+    IVec2 RealSize(IVec2 believed) const;
+
     std::unique_ptr<Window> window;
     IVec2 chosenResolution{0};
+    IVec2 windowPixels{0};
+    int framesToSettle = 0;
     double lastFrame = 0;
     double nextFrame = 0;
     bool fullScreen = false;

@@ -58,6 +58,10 @@ Bitmap Graphics::Capture() {
     return device ? device->ReadPicture() : Bitmap{};
 }
 
+Bitmap Graphics::CaptureWindow() {
+    return device ? device->ReadWindow(Use<Screen>().DrawableSize()) : Bitmap{};
+}
+
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
     const Bitmap picture = Capture();
     if (picture.pixels.empty()) return false;

@@ -37,6 +37,9 @@ public:
     /// The picture of the last frame; empty without a window.
     Bitmap Capture();
 
+    /// What the window shows of the last frame, the picture scaled to it; empty without a window.
+    Bitmap CaptureWindow();
+
     /// Saves the picture of the last frame as a PNG, making the folder if need be.
     bool SaveScreenshot(const std::filesystem::path& path);
 

@@ -81,7 +81,12 @@ void World::RunFrame(float realSeconds) {
     if (nextScene) {
         const auto scene = std::move(*nextScene);
         nextScene.reset();
-        OpenScene(scene);
+        if (!OpenScene(scene)) {
+            // What was there is gone, and what is left would only show an empty window.
+            Log::Error("The game cannot go on without the scene '{}', and ends.", scene);
+            sceneFailed = true;
+            RequestQuit();
+        }
     }
 }
 

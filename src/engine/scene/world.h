@@ -91,7 +91,8 @@ public:
 
     // Scenes
 
-    /// Replaces the scene at the end of the frame.
+    /// Replaces the scene at the end of the frame. If that scene cannot be opened, the game cannot go on:
+    /// the world asks to quit, and `SceneFailed` says so.
     void LoadScene(std::string name);
 
     /// The same, for the scene that follows this one in the project's list.
@@ -101,6 +102,9 @@ public:
     bool OpenScene(const std::string& name);
 
     const std::string& SceneName() const { return sceneName; }
+
+    /// A scene asked for by `LoadScene` could not be opened.
+    bool SceneFailed() const { return sceneFailed; }
 
     /// Makes the object a root that scene changes leave alone.
     void KeepAcrossScenes(Object& object);
@@ -148,6 +152,7 @@ private:
     std::string sceneName;
     std::optional<std::string> nextScene;
     bool quitRequested = false;
+    bool sceneFailed = false;
 };
 
 inline World& TheWorld() {

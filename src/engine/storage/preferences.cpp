@@ -7,6 +7,16 @@
 namespace Tarnwick {
 
 Preferences::Preferences(std::filesystem::path file) : path(std::move(file)) {
+    Read();
+    try {
+        // What writes of earlier runs left behind.
+        RemoveAbandonedTemporaries(path);
+    } catch (const std::exception&) {
+        // They go with the next write.
+    }
+}
+
+void Preferences::Read() {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return;
     try {
         const Json json = ParseJsonObject(ReadWholeFile(path));

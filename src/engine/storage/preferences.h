@@ -28,6 +28,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
 
+    void Read();
     void Set(const std::string& key, Value value);
 
     std::filesystem::path path;

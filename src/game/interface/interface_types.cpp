@@ -9,6 +9,7 @@
 #include "game/interface/rounds/end_of_round.h"
 #include "game/interface/settings/settings_manager.h"
 #include "game/interface/settings/ui_menu_graphics.h"
+#include "game/interface/settings/while_selected.h"
 #include "game/interface/tweens/animation_controller.h"
 #include "game/interface/tweens/animation_hooks.h"
 
@@ -22,7 +23,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
 
     // Settings
     types.Add<SettingsManager>().Add<UIMenuGraphics>().Add<UIMenuResolution>().Add<UIButtonResolution>();
-    types.Add<UIMenuAudio>().Add<UIButtonLanguage>();
+    types.Add<UIMenuAudio>().Add<UIButtonLanguage>().Add<WhileSelected>();
 
     // Loadout
     types.Add<LoadoutManager>().Add<UpdateLoadoutInfo>().Add<UILoadoutHeader>().Add<StardustDisplay>();

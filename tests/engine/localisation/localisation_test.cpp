@@ -80,6 +80,17 @@ UI.Extra: 'Mehr'
     }
 }
 
+TEST(LocalisationCheck, ATermMissingFromEnglishIsReportedOnce) {
+    const char* const translated = "UI.Collect: '{num}'\nUI.Title: 'Tarnwick'\n";
+    const auto mistakes = MistakesIn({{"locale/en.yaml", "UI.Collect: 'Collect {num}'\n"},
+                                      {"locale/de.yaml", translated},
+                                      {"locale/zh-Hans.yaml", translated},
+                                      {"locale/zh-Hant.yaml", translated}});
+    EXPECT_EQ(mistakes,
+              std::vector<std::string>{
+                  "content/locale/de.yaml:2: there is no term 'UI.Title' in content/locale/en.yaml"});
+}
+
 TEST(LocalisationCheck, FindsAnUnknownIconInEnglishToo) {
     const auto mistakes =
         MistakesIn({{"locale/en.yaml", R"(UI.Collect: '<sprite name="icons_Gold"> {num}')"}});

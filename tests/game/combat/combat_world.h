@@ -27,7 +27,7 @@ inline Files CombatFiles(const std::string& scene, const std::string& assets = "
           objectPools: [ExplosionSmallPool, ExplosionLargePool, ExplosionAsteroidPool, ExplosionBombPool,
                         ExplosionPlayerPool]
 )" + scene},
-            {"assets/test.yaml", assets},
+            {"assets/test.yaml", assets.empty() ? "{}" : assets},  // An empty file is a mistake.
             // Something to shoot at: it dies in an explosion and goes back to its pool.
             {"templates/test/target.yaml", R"(
 name: Target

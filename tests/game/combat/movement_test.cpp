@@ -154,9 +154,9 @@ TEST(ScreenWrap, BringsObjectsInAtTheOppositeEdgeAndRestartsTheirTrails) {
     EXPECT_EQ(world.At("Far").Position(), Vec3(-120, 0, 0));
 }
 
-// The player's ship wraps and the view jumps to the rig camera nearest to where it came in. The live ship,
-// known to the round by its direction child, has no rig: its view follows it, and the stage wraps round it.
-TEST(ScreenWrap, TakesThePlayerAcrossWhereTheRigCarriesTheView) {
+// Every ship wraps, the live one (known to the round by its direction child) too. An object tagged "Player"
+// takes the main camera to the rig camera nearest to where it came in; without the rig the view stays.
+TEST(ScreenWrap, TakesTheShipAcrossAndThePlayersViewWhereTheRigCarriesIt) {
     struct Case {
         const char* what;
         const char* tag;
@@ -166,8 +166,8 @@ TEST(ScreenWrap, TakesThePlayerAcrossWhereTheRigCarriesTheView) {
         Vec3 view;
     };
     for (const Case& test : {
-             Case{"the live ship", "Damageable", true, false, {0, 31, 0}, {0, 0, -30}},
-             Case{"the live ship with the rig", "Damageable", true, true, {0, -30, 0}, {0, -60, -30}},
+             Case{"the live ship", "Damageable", true, false, {0, -30, 0}, {0, 0, -30}},
+             Case{"the live ship with the rig", "Damageable", true, true, {0, -30, 0}, {0, 0, -30}},
              Case{"a first-generation player", "Player", false, false, {0, -30, 0}, {0, 0, -30}},
              Case{
                  "a first-generation player with the rig", "Player", false, true, {0, -30, 0}, {0, -60, -30}},

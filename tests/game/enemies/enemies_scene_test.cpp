@@ -21,6 +21,7 @@
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/stage/stage_data.h"
 #include "game/framework/variables.h"
+#include "game/presentation/audio/audio_object.h"
 #include "support/drawn_world.h"
 
 namespace Tarnwick {
@@ -219,9 +220,19 @@ TEST_F(EnemyTest, TheBeamWarnsThenBurnsTheShipButNotItsOwnSide) {
 
     ASSERT_TRUE(world.RunUntil([&] { return beam.warmupIsActive; }, 2));
     EXPECT_FALSE(beam.isShooting);
-    world.RunSeconds(beam.warmupDuration * 0.9f);
+    // The warning beeps, each higher than the one before as the warm-up goes on.
+    std::vector<float> pitches;
+    for (int frame = RoundToInt(beam.warmupDuration * 0.9f / TestWorld::kFrame); frame > 0; --frame) {
+        world.RunFrames();
+        const AudioInstance& beep = beam.enemyLaserCharge->instance;
+        const float pitch = beep.Parameter("Laser Pitch");
+        if (beep.IsPlaying() && (pitches.empty() || pitch != pitches.back())) pitches.push_back(pitch);
+    }
     EXPECT_FLOAT_EQ(PlayerEnergy(), full) << "the warning line does no harm";
-    EXPECT_GE(world.log.Count("Laser Pitch"), 0);
+    ASSERT_GE(pitches.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(pitches)) << testing::PrintToString(pitches);
+    EXPECT_LT(pitches.front(), 0.2f);
+    EXPECT_GT(pitches.back(), 0.6f);
 
     ASSERT_TRUE(world.RunUntil([&] { return beam.isShooting; }, 1));
     EXPECT_TRUE(beam.boxCollider->IsEnabled());

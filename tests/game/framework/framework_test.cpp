@@ -1,6 +1,8 @@
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "game/framework/events/game_event_listener.h"
 #include "game/framework/pools.h"
+#include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/game_data_handler.h"
 #include "game/framework/save/save_format.h"
 #include "game/framework/save/stats_manager.h"
@@ -70,13 +72,91 @@ TEST(StatsManager, KeepsCountingAtGreatTotals) {
     EXPECT_TRUE(data.defeatEnemies);
 }
 
-TEST(SaveFile, ANewSaveHasTheStoredFormat) {
-    const Json json = ParseJsonObject(ToJson(GameData{}));
-    EXPECT_EQ(json.size(), 74u);
-    EXPECT_EQ(json.begin().key(), "lastSelectedWeaponInt");
-    EXPECT_EQ(std::next(json.begin(), 32).key(), "missionCompleted");
-    EXPECT_EQ(std::prev(json.end()).key(), "missionRecords");
-    EXPECT_EQ(json.at("missionCompleted").dump(), R"({"keys":[],"values":[]})");
+TEST(SaveFile, ANewSaveHoldsEveryMemberInTheStoredOrderWithItsDefault) {
+    // The stored format: each member of the record, named, placed and valued as players' files have them.
+    const std::string dictionary = "{\n        \"keys\": [],\n        \"values\": []\n    }";
+    std::vector<std::pair<std::string, std::string>> members = {
+        {"lastSelectedWeaponInt", "0"},
+        {"lastSelectedCharacterInt", "0"},
+        {"lastSelectedShipInt", "0"},
+        {"isUnlocked_Character_Xander", "true"},
+        {"isUnlocked_Character_Roscoe", "false"},
+        {"isUnlocked_Character_Sasha", "false"},
+        {"isUnlocked_Character_Olly", "false"},
+        {"isUnlocked_Character_Gertie", "false"},
+        {"isUnlocked_Weapon_SingleShot", "true"},
+        {"isUnlocked_Weapon_DoubleShot", "false"},
+        {"isUnlocked_Weapon_HomingMissile", "false"},
+        {"isUnlocked_Weapon_Firework", "false"},
+        {"isUnlocked_Weapon_Spray", "false"},
+        {"isUnlocked_Ship_Standard", "true"},
+        {"isUnlocked_Ship_Heavy", "false"},
+        {"isUnlocked_Ship_Light", "false"},
+        {"isUnlocked_Ship_Floaty", "false"},
+        {"isUnlocked_Ship_Tuned", "false"},
+        {"stardustCollected", "0"},
+        {"stardustCollectedAllTime", "0"},
+        {"stardustCollectedAllTime_hotfixApplied", "false"},
+        {"highscore", "0"},
+        {"timePlayed", "0.0"},
+        {"enemyKills_total", "0"},
+        {"enemyKills_total_energyCritical", "0"},
+        {"enemyKills_biggie", "0"},
+        {"enemyKills_bomber", "0"},
+        {"enemyKills_predator", "0"},
+        {"enemyKills_smallFry", "0"},
+        {"enemyKills_turret", "0"},
+        {"waves_completed", "0"},
+        {"tutorialComplete", "false"},
+        {"missionCompleted", dictionary},
+        {"allMissionsCompleted", "false"},
+        {"objectiveCompleted", dictionary},
+        {"objectiveCurrentCountInt", dictionary},
+        {"objectiveCurrentCountFloat", dictionary},
+        {"unlockEverything", "false"},
+        {"unlockAllCharacters", "false"},
+        {"unlockAllWeapons", "false"},
+        {"unlockAllShips", "false"},
+    };
+    for (int mission = 1; mission <= 10; ++mission)
+        members.emplace_back(fmt::format("completeMission{}", mission), "false");
+    const std::pair<std::string, std::string> rest[] = {
+        {"defeatWave10", "false"},
+        {"dontGetHit1", "false"},
+        {"dontGetHit2", "false"},
+        {"defeatNumWaves", "false"},
+        {"defeatNumWavesCount", "200"},
+        {"defeatSmallFries", "false"},
+        {"defeatSmallFriesCount", "1000"},
+        {"defeatPredators", "false"},
+        {"defeatPredatorsCount", "750"},
+        {"defeatBombers", "false"},
+        {"defeatBombersCount", "500"},
+        {"defeatTurrets", "false"},
+        {"defeatTurretsCount", "250"},
+        {"defeatBiggies", "false"},
+        {"defeatBiggiesCount", "150"},
+        {"defeatEnemies", "false"},
+        {"defeatEnemiesCount", "5000"},
+        {"encounterBiggies", "false"},
+        {"defeatEnemiesEnergyCritical", "false"},
+        {"defeatEnemiesEnergyCriticalCount", "100"},
+        {"collectTotalStardust", "false"},
+        {"collectTotalStardustNeeded", "150000"},
+        {"missionRecords", "[]"},
+    };
+    members.insert(members.end(), std::begin(rest), std::end(rest));
+    ASSERT_EQ(members.size(), 74u);
+
+    std::string expected = "{\n";
+    for (const auto& [name, value] : members) {
+        expected += fmt::format("    \"{}\": {}{}\n", name, value, name == members.back().first ? "" : ",");
+    }
+    expected += "}";
+
+    TemporaryFolder folder;
+    ASSERT_TRUE(FileDataHandler(folder.path, "save.json", false).Save(GameData{}));
+    EXPECT_EQ(ReadWholeFile(folder.path / "save.json"), expected);
 }
 
 }  // namespace Tarnwick

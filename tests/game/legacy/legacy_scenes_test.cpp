@@ -17,6 +17,7 @@
 #include "game/legacy/first_generation/teaser_manager.h"
 #include "game/legacy/prototypes/superseded.h"
 #include "game/legacy/second_generation/interactive_object.h"
+#include "game/legacy/second_generation/player_controller_new.h"
 #include "support/drawn_world.h"
 
 namespace Tarnwick {
@@ -142,6 +143,25 @@ TEST(LegacyScenes, SecondGenerationShipSteersAndFiresAndTheEnemiesHuntIt) {
     EXPECT_GT(glm::distance(scene.At("Wave/Enemy A").Position(), enemyStart), 1);
     EXPECT_GT(glm::length(scene.Get<RigidBody>("Wave/Asteroid A").velocity), 0.1f);
     for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) scene.Key(key, false);
+}
+
+// Holding fire drains the ship, and its death reloads the scene. The new ship is readied as it comes in, so
+// the trigger still held does not kill it before it has flown.
+TEST(LegacyScenes, SecondGenerationShipHeldOnTheTriggerLivesThroughTheReload) {
+    LegacyScene scene("second_generation");
+    scene.Key(SDL_SCANCODE_J, true);
+    for (int frame = 0; frame < 360 && scene.log.Count("Now reloading") == 0; ++frame)
+        scene.Play(TestWorld::kFrame);
+    ASSERT_EQ(scene.log.Count("Now reloading"), 1);
+    scene.Play(0.5f);
+    EXPECT_EQ(scene.log.Count("PLAYER JUST DIED"), 1);
+    EXPECT_EQ(scene.log.Count("Now reloading"), 1);
+    const auto* ship = scene.Find("Player")->Get<PlayerControllerNew>();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_TRUE(ship->Owner().IsActive());
+    EXPECT_GT(ship->energy, 0);
+    EXPECT_LT(ship->energy, ship->startEnergy) << "it fires";
+    scene.Key(SDL_SCANCODE_J, false);
 }
 
 TEST(LegacyScenes, PrototypesFollowTheMouseAndTheOldWeaponsHurtWhatTheyMeet) {

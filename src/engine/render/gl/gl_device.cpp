@@ -219,6 +219,14 @@ Bitmap GlDevice::ReadPicture() {
     return bitmap;
 }
 
+Bitmap GlDevice::ReadWindow(IVec2 size) {
+    Bitmap bitmap{size, std::vector<Rgba>(static_cast<std::size_t>(size.x * size.y))};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Rgba& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
 void GlDevice::SetView(const Mat4& viewProjection, IVec2 size) {
     view.viewProjection = viewProjection;
     view.screenAndTime = {Vec2(size), static_cast<float>(Time().Now()), static_cast<float>(Time().RealNow())};

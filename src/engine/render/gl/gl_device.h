@@ -33,6 +33,8 @@ public:
     void EndFrame(const PostEffects& effects, const DrawList& overlay, IVec2 windowSize);
 
     Bitmap ReadPicture();
+    /// The window's own pixels, of which there are `size`.
+    Bitmap ReadWindow(IVec2 size);
     Bitmap ReadTexture(const Texture& texture);
     int DrawCalls() const { return drawCalls; }
 

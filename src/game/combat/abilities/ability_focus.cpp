@@ -25,8 +25,6 @@ namespace Tarnwick {
 namespace {
 
 constexpr std::string_view kGameCamera = "Virtual Camera - Game Cam Thursting";
-/// Above every point of view of the game scene: while focused, the game camera is the live one.
-constexpr int kFocusedViewPriority = 1000;
 
 bool IsSet(const BoolVariable* flag) {
     return flag && flag->value;
@@ -172,7 +170,6 @@ void AbilityFocusManager::ActivateFocus() {
         easing.thrustIncrementEnd = settings->thrustIncrementOriginal / f.slowdownFactor;
     }
     easing.rateOfFireEnd = f.rateOfFireFocused;
-    HoldView();
     StartEasing(easing);
     StartRoutine(SpawnClones());
 }
@@ -238,7 +235,6 @@ void AbilityFocusManager::ApplyShipValues(float scale, float pidBlend) {
     if (rb) {
         rb->maxAngularVelocity = originalMaxAngularVelocity / scale;
         rb->angularDrag = originalAngularDrag / scale;
-        // Until the next physics step, when the thrust puts its own drag, scaled alike, in its place.
         rb->drag = originalDrag / scale;
     }
 }
@@ -294,9 +290,6 @@ Routine AbilityFocusManager::ChangeTime(Easing easing) {
         if (timer >= easing.duration) finished = true;
         co_await NextFrame();
     }
-    // The way out hands the view back once the framing is the camera's own again, unless focus has begun
-    // anew meanwhile.
-    if (easing.slowmo == 0 && !f.isActive) ReleaseView();
     if (!finished || IsSet(Global().PlayerIsDead)) co_return;
     SetTimeScale(easing.endTime);
     ApplyShipValues(easing.endTime, easing.endPID);
@@ -335,20 +328,6 @@ void AbilityFocusManager::PlayerDiesWhileInFocus() {
     }
     ApplyCamera(cam_distance_original, cam_lookAheadTime_original, cam_lookAheadSmoothing_original,
                 cam_damping_original, cam_trackedObjectOffset_original);
-    ReleaseView();
-}
-
-void AbilityFocusManager::HoldView() {
-    if (!vcam || holdingView) return;
-    viewPriority = vcam->priority;
-    vcam->priority = std::max(viewPriority, kFocusedViewPriority);
-    holdingView = true;
-}
-
-void AbilityFocusManager::ReleaseView() {
-    if (!holdingView) return;
-    holdingView = false;
-    if (vcam) vcam->priority = viewPriority;
 }
 
 void AbilityFocusManager::OnDestroy() {
@@ -370,7 +349,6 @@ void AbilityFocusManager::Restore() {
     }
     if (f.weaponData) f.weaponData->rateOfFire = f.rateOfFireOriginal;
     Use<AudioSystem>().SetParameter("slowmo", 0);
-    ReleaseView();
 }
 
 Routine AbilityFocusManager::SpawnClones() {

@@ -118,12 +118,6 @@ private:
     void ApplyCamera(float distance, float lookahead, float smoothing, float dampingValue, Vec3 offset);
     /// Puts everything that focus touches back to the designer's values.
     void Restore();
-    /// Keeps the game camera live while focused, so that its framing shows over the thrust camera too.
-    void HoldView();
-    void ReleaseView();
-
-    int viewPriority = 0;  ///< The game camera's own priority while it is held.
-    bool holdingView = false;
 };
 
 /// Fades an afterimage from one colour to another.

@@ -273,8 +273,7 @@ void ProxyMineController::PauseAudio() {
 }
 
 void ProxyMineController::ResumeAudio() {
-    // A mine beeps only while it hunts: one that was held silent before the pause stays so after it.
-    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying() && currentTarget)
+    if (proxyMineBeepAudio && Owner().IsActive() && proxyMineBeepAudio->IsPlaying())
         proxyMineBeepAudio->Resume();
 }
 

@@ -1,7 +1,5 @@
 #include "game/combat/movement/screen_wrap.h"
 
-#include <algorithm>
-
 #include "engine/content/content.h"
 #include "engine/content/project.h"
 #include "engine/content/type.h"
@@ -70,30 +68,15 @@ void ScreenWrap::WrapCheck() {
     if (y < bottom) y = top;
     const Vec3 wrapped{x, y, p.z};
     if (LengthSquared(wrapped - p) < 1e-10f) return;
-    // Without the rig the live game's view follows its ship and the bounds ride with the view: the stage
-    // wraps round the ship. A ship found past a bound has outrun the view, which is catching up; taking it
-    // across would throw it to the far side of the view, and the view after it.
-    const bool livePlayer = IsLivePlayer();
-    if (livePlayer && !HasRig()) return;
 
     for (TrailRenderer* trail : trailRenderers) {
         if (trail && trail->emitting) trail->SetEmitting(false);
     }
     trailsStopped = true;
     Owner().SetPosition(wrapped);
-    if (livePlayer || Owner().tag == "Player") MoveMainCamera();
+    if (Owner().tag == "Player") MoveMainCamera();
     trailRestart.Stop();
     trailRestart = StartRoutine(RestartTrailsAfterFrame());
-}
-
-bool ScreenWrap::IsLivePlayer() const {
-    const Object* direction = global ? global->PlayerTransform.Get() : nullptr;
-    return direction && direction->Parent() == &Owner();
-}
-
-bool ScreenWrap::HasRig() {
-    const WrapCameras* rig = TheWorld().FindService<WrapCameras>();
-    return rig && std::ranges::any_of(rig->cameras, [](const Ref<Camera>& camera) { return camera; });
 }
 
 void ScreenWrap::MoveMainCamera() {

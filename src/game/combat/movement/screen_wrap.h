@@ -44,11 +44,6 @@ public:
     float bottom = 0;
 
 private:
-    /// The ship of the live game, which the round knows by its direction child; it is tagged for the bullets,
-    /// not as the player of the first-generation scenes.
-    bool IsLivePlayer() const;
-    /// The first-generation rig's cameras are in the scene.
-    static bool HasRig();
     void MoveMainCamera();
     Routine RestartTrailsAfterFrame();
     void RestartTrails();

@@ -133,10 +133,7 @@ void Thrust::OnStep() {
 }
 
 void Thrust::Thrusters(float drag, float exhaustSize) {
-    // Focus divides the player's drag by the time scale, as it does the speed cap and the force, so that the
-    // ship keeps its real-time handling while the world slows. The drag is chosen here every step, so the
-    // scale is applied here, to whichever of the two drags is in force.
-    if (rb) rb->drag = isPlayer && isPlayer->name == "Player_Tag" ? drag / GameplayTimeScale() : drag;
+    if (rb) rb->drag = drag;
     for (ParticleEffect* particles : shipExhaustParticles) {
         if (!particles) continue;
         particles->startSize = {exhaustSize, exhaustSize};

@@ -338,6 +338,10 @@ void MissionManager::Save() {
     SaveData(Record());
 }
 
+void MissionManager::OnQuit() {
+    Save();
+}
+
 void MissionManager::ResetObjectiveData() {
     for (MissionData* mission : missions) mission->ResetData();
     // Otherwise the next load brings the old progress back.

@@ -97,6 +97,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// Closing the window saves the game; the round's progress goes into the record before that.
+    void OnQuit() override;
 
     Routine AnimateObjectiveOff(int slot);
 

@@ -3,7 +3,9 @@
 #include "engine/content/type.h"
 #include "engine/platform/screen.h"
 #include "game/framework/events/game_event.h"
+#include "game/framework/save/player_preferences.h"
 #include "game/framework/variables.h"
+#include "game/interface/settings/ui_menu_graphics.h"
 
 namespace Tarnwick {
 namespace {
@@ -23,6 +25,8 @@ void IntroCredits::OnStart() {
     Use<Screen>().frameCap = kFrameRate;
     StartRoutine(Intro());
     prefs.LoadPrefs();
+    // The window opened before the settings were read; it is what the player has.
+    TakeWindowMode(PlayerPrefsHandler::Instance().playerPrefs);
 }
 
 Routine IntroCredits::Intro() {

@@ -18,17 +18,26 @@ bool FileDataHandler::FileExists() const {
 template <class Record>
 std::optional<Record> FileDataHandler::LoadRecord() {
     damagedFileInPlace = false;
-    if (!FileExists()) return std::nullopt;
-    try {
-        const std::string text = ReadWholeFile(path);
-        Record record;
-        FromJson(useEncryption ? EncryptDecrypt(text) : text, record);
-        return record;
-    } catch (const std::exception& failure) {
-        Log::Error("Error occured when trying to load data from file: {}\n{}", path.string(), failure.what());
+    std::optional<Record> record;
+    if (FileExists()) {
+        try {
+            const std::string text = ReadWholeFile(path);
+            FromJson(useEncryption ? EncryptDecrypt(text) : text, record.emplace());
+        } catch (const std::exception& failure) {
+            Log::Error("Error occured when trying to load data from file: {}\n{}", path.string(),
+                       failure.what());
+            record.reset();
+            damagedFileInPlace = true;
+        }
     }
+    try {
+        // What writes of earlier runs left behind; those of this run are cleared up as they fail.
+        RemoveAbandonedTemporaries(path);
+    } catch (const std::exception&) {
+        // They go with the next save.
+    }
+    if (!damagedFileInPlace) return record;
 
-    damagedFileInPlace = true;
     try {
         SetAsideIfDamaged();
     } catch (const std::exception& failure) {

@@ -34,6 +34,7 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("UIAbility", &SettingsManager::UIAbility)
         .Field("UIWaveBig", &SettingsManager::UIWaveBig)
         .Field("allUIVisible", &SettingsManager::allUIVisible)
+        .Operation("ApplySettings", &SettingsManager::ApplySettings)
         .Operation("UIToggleAllOn", &SettingsManager::UIToggleAllOn)
         .Operation("UIToggleAllOff", &SettingsManager::UIToggleAllOff,
                    Wired("the HUD settings page's All off switch"))
@@ -55,7 +56,11 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
 void SettingsManager::OnStart() {
     allToggles = {&UICharacter,  &UIScore,          &UIEnergy,  &UIWave,
                   &UIObjectives, &UIEnergyCritical, &UIAbility, &UIWaveBig};
-    const PlayerPreferences& prefs = Prefs();
+    ApplySettings();
+}
+
+void SettingsManager::ApplySettings() {
+    const PlayerPreferences prefs = Prefs();
     UIToggleCharacter(true, prefs.UICharacter);
     UIToggleEnergy(true, prefs.UIEnergy);
     UIToggleEnergyCritical(true, prefs.UIEnergyCritical);

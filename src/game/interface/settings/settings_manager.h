@@ -32,6 +32,9 @@ public:
     void UIToggleWaveBig(bool setState, bool stateToSet);
     void UIToggleObjectives(bool setState, bool stateToSet);
     void UIToggleAbility(bool setState, bool stateToSet);
+    /// Shows and hides the elements as the settings say, as on start. The HUD takes the HUD page's changes
+    /// through it at once.
+    void ApplySettings();
     void UIToggleAllOn() { ToggleAll(true); }
     void UIToggleAllOff() { ToggleAll(false); }
 

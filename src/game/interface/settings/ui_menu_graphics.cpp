@@ -5,11 +5,13 @@
 #include "engine/localisation/localisation.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/game_event.h"
 #include "game/framework/game_platforms.h"
 #include "game/framework/save/player_preferences.h"
+#include "game/interface/menus/modular_ui_menu.h"
 #include "game/interface/settings/settings_manager.h"
 
 namespace Tarnwick {
@@ -35,6 +37,14 @@ std::string SizeText(int width, int height) {
 }
 
 }  // namespace
+
+void TakeWindowMode(PlayerPreferences& settings) {
+    const Screen& screen = Use<Screen>();
+    if (!screen.HasWindow()) return;
+    settings.fullscreenEnabled = screen.IsFullScreen();
+    settings.screenWidth = TheWorld().screenSize.x;
+    settings.screenHeight = TheWorld().screenSize.y;
+}
 
 void ResolutionItem::Describe(Type<ResolutionItem>& type) {
     type.Field("width", &ResolutionItem::width).Field("height", &ResolutionItem::height);
@@ -222,6 +232,29 @@ void UIMenuResolution::OnStart() {
     std::vector<IVec2> display = Use<Screen>().Resolutions();
     if (display.empty()) display.push_back(TheWorld().screenSize);
     BuildGrid(display);
+    StartRoutine(SelectCurrentSize());
+}
+
+void UIMenuResolution::OnEnable() {
+    if (!availableResolutions.empty()) StartRoutine(SelectCurrentSize());
+}
+
+Routine UIMenuResolution::SelectCurrentSize() {
+    const ModularUIMenu* page = Owner().Get<ModularUIMenu>();
+    do {
+        co_await NextFrame();
+    } while (page && (!page->isSetup || page->coroutineIsRunning));
+    if (!uiMenuGraphics || !EventSystem::Current()) co_return;
+    const Vec2 current{static_cast<float>(uiMenuGraphics->currentResolution.width),
+                       static_cast<float>(uiMenuGraphics->currentResolution.height)};
+    for (const Ref<Object>& object : resGameObjects) {
+        if (!object || !object->IsActive()) continue;
+        const UIButtonResolution* button = object->Get<UIButtonResolution>();
+        if (button && button->_resolution == current) {
+            EventSystem::Current()->SetSelected(object.Get());
+            co_return;
+        }
+    }
 }
 
 std::vector<IVec2> UIMenuResolution::Condense(const std::vector<IVec2>& display) {
@@ -261,11 +294,11 @@ void UIMenuResolution::BuildGrid(const std::vector<IVec2>& display) {
 }
 
 void UIMenuAudio::Describe(Type<UIMenuAudio>& type) {
-    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn)
-        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff)
+    type.Field("toggleMusicOn", &UIMenuAudio::toggleMusicOn, Raises)
+        .Field("toggleMusicOff", &UIMenuAudio::toggleMusicOff, Raises)
         .Field("musicText", &UIMenuAudio::musicText)
-        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn)
-        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff)
+        .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn, Raises)
+        .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff, Raises)
         .Field("sfxText", &UIMenuAudio::sfxText)
         .Operation("ToggleMusicButton", &UIMenuAudio::ToggleMusicButton,
                    Wired("the audio page's Music switch"))

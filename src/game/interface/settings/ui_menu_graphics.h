@@ -12,6 +12,7 @@ class Button;
 class GameEvent;
 class InputPlayer;
 class Text;
+struct PlayerPreferences;
 
 struct ResolutionItem {
     static void Describe(Type<ResolutionItem>& type);
@@ -25,6 +26,11 @@ struct ResolutionItem {
 
 /// The graphics page: a resolution stepper that repeats while the stick is held, the full-screen switch and
 /// the vertical-sync switch. It applies them on start, except on phones.
+/// Makes the settings say what the window is: in full screen or not, and its size. The game takes the
+/// window's mode when it starts, so that the graphics page, which applies the settings when it opens,
+/// changes nothing that the player did not change. Without a window the settings stay.
+void TakeWindowMode(PlayerPreferences& settings);
+
 class UIMenuGraphics : public Component, public ISaveSystem {
 public:
     static void Describe(Type<UIMenuGraphics>& type);
@@ -96,6 +102,7 @@ public:
     static void Describe(Type<UIMenuResolution>& type);
 
     void OnStart() override;
+    void OnEnable() override;
 
     /// Keeps each size once, however many refresh rates it comes at.
     static std::vector<IVec2> Condense(const std::vector<IVec2>& display);
@@ -108,6 +115,10 @@ public:
     std::vector<Ref<Object>> resGameObjects;
     std::vector<Ref<Object>> columns;
     Ref<UIMenuGraphics> uiMenuGraphics;
+
+private:
+    /// The page opens on the size that the graphics page has, once it has selected its first button.
+    Routine SelectCurrentSize();
 };
 
 /// The music and sound switches.

@@ -34,6 +34,7 @@ void PlayerControllerNew::OnCreate() {
 
 void PlayerControllerNew::OnObjectSpawn() {
     BaseShip::OnObjectSpawn();
+    readied = true;
     if (Object* rig = TheWorld().Find("CameraController")) {
         if (auto* controller = rig->Get<CameraController>()) controller->UpdatePlayerInfo(&Owner());
     }
@@ -47,6 +48,9 @@ void PlayerControllerNew::OnObjectSpawn() {
 
 void PlayerControllerNew::OnFrame() {
     InteractiveObject::OnFrame();
+    // Until it is readied its energy is 0, so a shot fired in that frame would be its death, and a scene that
+    // starts with the trigger held would reload for ever.
+    if (!readied) return;
     for (Image* entry : energyBar) {
         if (entry) entry->SetFillAmount(energy / startEnergy);
     }

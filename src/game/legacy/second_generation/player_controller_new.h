@@ -17,7 +17,7 @@ public:
     static void Describe(Type<PlayerControllerNew>& type);
 
     void OnCreate() override;
-    void OnEnable() override { dying = false; }
+    void OnEnable() override { dying = readied = false; }
     void OnObjectSpawn() override;
     void OnFrame() override;
     void OnStep() override;
@@ -45,6 +45,7 @@ private:
     Routine PlayerHit();
 
     bool dying = false;
+    bool readied = false;  ///< `OnObjectSpawn` has readied it for play since it was last switched on.
 };
 
 }  // namespace Tarnwick

@@ -144,7 +144,7 @@ TEST_F(Focused, TheWorldSlowsWhileTheShipKeepsItsRealPaceAndAllComesBack) {
     EXPECT_FLOAT_EQ(Settings().maxSpeed, Settings().maxSpeedOriginal / slow);
     EXPECT_FLOAT_EQ(Framing().cameraDistance, focus.cameraZoomDistance);
     EXPECT_FLOAT_EQ(Framing().xDamping, focus.damping);
-    EXPECT_GT(ViewPriority(), 100) << "the focused view is the live one";
+    EXPECT_EQ(ViewPriority(), 10) << "focus eases the game camera's framing and leaves the cameras' order";
 
     // Six units a real second still, though game time crawls; a drifting target crawls with it.
     Object& target = AddTarget(world, {0, 10, 0});

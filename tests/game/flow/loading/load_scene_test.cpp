@@ -1,6 +1,8 @@
 #include "game/flow/loading/load_scene.h"
 
+#include "app/content_check.h"
 #include "engine/animation/animator.h"
+#include "engine/storage/files.h"
 #include "engine/storage/storage.h"
 #include "game/framework/save/file_data_handler.h"
 #include "game/framework/save/game_data_handler.h"
@@ -109,6 +111,46 @@ TEST(GameAction_LoadScene, WithoutALoaderItSaysSo) {
     world.RunFrames(2);
     EXPECT_EQ(world.SceneName(), "test");
     EXPECT_EQ(world.log.problems.size(), 1u);
+}
+
+// The shipped title, and a game scene that cannot be opened: the game reports it and asks to end, which the
+// program turns into a failure, where it used to leave an empty window.
+TEST(LoadScene, AGameSceneThatCannotOpenEndsTheGame) {
+    const std::string shipped = ReadWholeFile(ShippedContentFolder() / "scenes/game.yaml");
+    const struct {
+        const char* original;
+        const char* broken;
+        const char* mistake;
+    } cases[] = {
+        {"template: game/cameras", "template: game/no_cameras", "there is no template 'game/no_cameras'"},
+        {"alignment: Centre", "alignment: Sideways", "expected one of Left, Centre"},
+    };
+    for (const auto& [original, broken, mistake] : cases) {
+        SCOPED_TRACE(broken);
+        std::string text = shipped;
+        const std::size_t at = text.find(original);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string_view(original).size(), broken);
+        TestWorld world(ShippedContent({{"scenes/game.yaml", text},
+                                        {"assets/test.yaml",
+                                         "GameAction_LoadScene: {TestToGame: "
+                                         "{sceneName: game, loadTime: 0, transition: Transition}}"}}));
+        ASSERT_TRUE(world.OpenScene("title"));
+        world.RunFrames();
+        world.GetAsset<GameAction_LoadScene>("TestToGame").PerformAction();
+
+        ASSERT_TRUE(world.RunUntil([&] { return world.QuitRequested(); }, 5)) << "an empty window stays";
+        EXPECT_TRUE(world.SceneFailed());
+        EXPECT_EQ(world.log.Count(mistake), 1);
+        EXPECT_EQ(world.log.Count("The game cannot go on without the scene 'game', and ends."), 1);
+        // The cause first; what follows from it (such as paths into the missing template) after it.
+        ASSERT_GE(world.log.problems.size(), 2u);
+        EXPECT_NE(world.log.problems.front().find(mistake), std::string::npos) << world.log.problems.front();
+        EXPECT_NE(world.log.problems.back().find("cannot go on"), std::string::npos)
+            << world.log.problems.back();
+        world.RunFrames(10);
+        EXPECT_EQ(world.log.Count("cannot go on"), 1);
+    }
 }
 
 }  // namespace
