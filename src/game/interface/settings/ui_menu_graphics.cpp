@@ -60,7 +60,8 @@ void UIMenuGraphics::Describe(Type<UIMenuGraphics>& type) {
         .Field("timeBetween", &UIMenuGraphics::timeBetween)
         .Operation("ApplyGraphics", &UIMenuGraphics::ApplyGraphics,
                    MayBeWired("a response that applies the graphics settings"))
-        .Operation("ChangeResolution", &UIMenuGraphics::ChangeResolution)
+        .Operation("ChangeResolution", &UIMenuGraphics::ChangeResolution,
+                   Wired("the graphics page's resolution control"))
         .Operation("UpdateResolution", &UIMenuGraphics::UpdateResolution,
                    MayBeWired("a response that shows the chosen resolution"))
         .Operation("ResolutionUp", &UIMenuGraphics::ResolutionUp,

@@ -22,10 +22,14 @@ void MusicManager::Describe(Type<MusicManager>& type) {
         .Field("sfxBusVol", &MusicManager::sfxBusVol, Required)
         .Field("slowMusicOnStart", &MusicManager::slowMusicOnStart)
         .Field("playMusicOnStart", &MusicManager::playMusicOnStart)
-        .Operation("MusicVolumeOn", &MusicManager::MusicVolumeOn)
-        .Operation("MusicVolumeOff", &MusicManager::MusicVolumeOff)
-        .Operation("SFXVolumeOn", &MusicManager::SFXVolumeOn)
-        .Operation("SFXVolumeOff", &MusicManager::SFXVolumeOff)
+        .Operation("MusicVolumeOn", &MusicManager::MusicVolumeOn,
+                   Wired("the answer to the audio page's music-on event"))
+        .Operation("MusicVolumeOff", &MusicManager::MusicVolumeOff,
+                   Wired("the answer to the audio page's music-off event"))
+        .Operation("SFXVolumeOn", &MusicManager::SFXVolumeOn,
+                   Wired("the answer to the audio page's sound-on event"))
+        .Operation("SFXVolumeOff", &MusicManager::SFXVolumeOff,
+                   Wired("the answer to the audio page's sound-off event"))
         .Operation("MuffleMusic", &MusicManager::MuffleMusic, MayBeWired("a response that muffles the music"))
         .Operation("UnmuffleMusic", &MusicManager::UnmuffleMusic,
                    MayBeWired("a response that lifts the muffle"))

@@ -27,8 +27,11 @@ void PostProcessing_LowLife::Describe(Type<PostProcessing_LowLife>& type) {
     type.Field("timeToActivate", &PostProcessing_LowLife::timeToActivate)
         .Field("chromaticIntensity", &PostProcessing_LowLife::chromaticIntensity)
         .Field("vignetteIntensity", &PostProcessing_LowLife::vignetteIntensity)
-        .Operation("TurnOn", &PostProcessing_LowLife::TurnOn)
-        .Operation("TurnOff", &PostProcessing_LowLife::TurnOff);
+        .Operation("TurnOn", &PostProcessing_LowLife::TurnOn,
+                   Wired("the answer to the energy-critical start"))
+        .Operation("TurnOff", &PostProcessing_LowLife::TurnOff,
+                   Wired("the answer to the energy-critical end"))
+        .CarriedBy("game", "which closes the screen's edges in while the ship's energy is critical");
 }
 
 void PostProcessing_LowLife::OnStart() {
