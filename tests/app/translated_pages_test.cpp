@@ -16,22 +16,33 @@ const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}
                                                           {"Chinese (Simplified)", "ChineseSimplified"},
                                                           {"Chinese (Traditional)", "ChineseTraditional"}};
 
-class TranslatedPages : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+class TranslatedPages
+    : public testing::TestWithParam<std::tuple<std::pair<const char*, const char*>, PageScreen>> {};
 
-// Every page, from the press-start screen to the end of a round and the tutorial, in every language: no
-// glyph missing, no term or token left raw, every text in its box and in the picture, none overlapping.
+// Every page, from the press-start screen to the end of a round and the tutorial, in every language and on
+// every shape of screen: no glyph missing, no term or token left raw, every text in its box and in the
+// picture, none overlapping another, a panel or the planet. English is the page sizes' own tour.
 TEST_P(TranslatedPages, EveryPageIsWholeAndInItsPlace) {
-    const char* language = GetParam().first;
-    PlayWorld game({.scene = "title", .drawn = PicturesWanted(), .launch = false});
-    Use<Localisation>().SetLanguage(language);
+    const auto& [language, screen] = GetParam();
+    PlayWorld game({.scene = "title",
+                    .drawn = PicturesWanted(),
+                    .size = screen.size,
+                    .launch = false,
+                    .phone = screen.phone});
+    Use<Localisation>().SetLanguage(language.first);
     TourEveryPage(game, [&](std::string_view page) {
-        Picture(game, GetParam().second, page);
+        Picture(game, fmt::format("{}_{}", language.second, screen.name), page);
         ExpectReadable(game, page);
     });
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPages, testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPages,
+                         testing::Combine(testing::ValuesIn(std::begin(kLanguages) + 1, std::end(kLanguages)),
+                                          testing::ValuesIn(kPageScreens)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).second,
+                                                std::get<1>(info.param).name);
+                         });
 
 /// The pages that a player passes on the way to the language page and back: the main menu, or the pause
 /// page in play; the settings; the language page. Taps lead from each to the next.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/localisation/localised_text.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -63,19 +65,22 @@ std::vector<Graphic*> Drawn(World& world) {
     return drawn;
 }
 
+/// Whether something nearly opaque drawn after this covers it whole.
+bool Covered(const std::vector<Graphic*>& drawn, std::vector<Graphic*>::const_iterator each) {
+    const Rect bounds = (*each)->Rectangle().ScreenBounds();
+    return std::any_of(each + 1, drawn.end(), [&](const Graphic* above) {
+        return dynamic_cast<const Image*>(above) && Opacity(*above) >= 0.75f &&
+               Contains(above->Rectangle().ScreenBounds(), bounds);
+    });
+}
+
 /// The texts that show: those that nothing nearly opaque drawn after them covers whole.
 std::vector<Text*> TextsShown(World& world) {
     const std::vector<Graphic*> drawn = Drawn(world);
     std::vector<Text*> shown;
     for (auto each = drawn.begin(); each != drawn.end(); ++each) {
         auto* text = dynamic_cast<Text*>(*each);
-        if (!text) continue;
-        const Rect bounds = text->Rectangle().ScreenBounds();
-        const bool covered = std::any_of(each + 1, drawn.end(), [&](const Graphic* above) {
-            return dynamic_cast<const Image*>(above) && Opacity(*above) >= 0.75f &&
-                   Contains(above->Rectangle().ScreenBounds(), bounds);
-        });
-        if (!covered) shown.push_back(text);
+        if (text && !Covered(drawn, each)) shown.push_back(text);
     }
     return shown;
 }
@@ -124,6 +129,72 @@ bool Apart(const Rect& a, const Rect& b) {
            b.Max().y <= a.min.y + 0.5f;
 }
 
+bool Within(const Object& object, const Object& above) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &above) return true;
+    }
+    return false;
+}
+
+/// A panel: an image that is mostly opaque.
+bool IsPanel(const Graphic& graphic) {
+    return dynamic_cast<const Image*>(&graphic) && Opacity(graphic) >= 0.5f;
+}
+
+/// Where the backdrop's planet shows, as its outline in pixels, if it is in view. Its camera has captured
+/// it behind the scene and gone, but stays where it looked from.
+std::vector<Vec2> PlanetOnScreen(World& world) {
+    Object* planet = world.FindPath("Backdrop/Planet");
+    Object* eye = world.FindPath("Backdrop/Backdrop Camera");
+    const auto* mesh = planet && planet->IsActive() ? planet->Get<MeshRenderer>() : nullptr;
+    const auto* camera = eye ? eye->Get<Camera>() : nullptr;
+    if (!mesh || !camera || !mesh->IsLive()) return {};
+    // The circle along which the lines from the eye touch the ball.
+    const BoundingSphere sphere = mesh->Bounds();
+    const Vec3 toward = sphere.centre - eye->Position();
+    const float distance = glm::length(toward);
+    if (distance <= sphere.radius) return {};
+    const Vec3 axis = toward / distance;
+    const Vec3 middle =
+        eye->Position() + toward * (1 - sphere.radius * sphere.radius / (distance * distance));
+    const float across =
+        sphere.radius * std::sqrt(distance * distance - sphere.radius * sphere.radius) / distance;
+    const Vec3 side =
+        glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}));
+    const Vec3 up = glm::cross(side, axis);
+    std::vector<Vec2> outline;
+    for (int step = 0; step < 96; ++step) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(step) / 96;
+        const Vec3 point = middle + (side * std::cos(angle) + up * std::sin(angle)) * across;
+        outline.push_back(Vec2(camera->WorldToViewport(point)) * Vec2(world.screenSize));
+    }
+    return outline;
+}
+
+/// Whether a rectangle and a convex outline share any part: no line parts them.
+bool Meets(const Rect& rect, const std::vector<Vec2>& outline) {
+    const Vec2 corners[] = {rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (std::size_t at = 0; at < outline.size(); ++at) {
+        const Vec2 edge = outline[(at + 1) % outline.size()] - outline[at];
+        axes.emplace_back(-edge.y, edge.x);
+    }
+    for (const Vec2 axis : axes) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (const Vec2 point : outline) {
+            low = std::min(low, glm::dot(point, axis));
+            high = std::max(high, glm::dot(point, axis));
+        }
+        float rectLow = std::numeric_limits<float>::max(), rectHigh = std::numeric_limits<float>::lowest();
+        for (const Vec2 corner : corners) {
+            rectLow = std::min(rectLow, glm::dot(corner, axis));
+            rectHigh = std::max(rectHigh, glm::dot(corner, axis));
+        }
+        if (rectHigh <= low || high <= rectLow) return false;
+    }
+    return true;
+}
+
 void OnlyChild(Object& parent, std::string_view name) {
     for (Object* child : parent.Children()) child->SetActive(child->name == name);
 }
@@ -146,6 +217,8 @@ void ExpectReadable(PlayWorld& game, std::string_view page) {
     const Vec2 screen(game.screenSize);
     const std::vector<Text*> shown = TextsShown(game);
     EXPECT_FALSE(shown.empty()) << "no text shows";
+    const std::vector<Graphic*> drawn = Drawn(game);
+    const std::vector<Vec2> planet = PlanetOnScreen(game);
     std::vector<std::pair<std::string, Rect>> placed;
     for (Text* text : shown) {
         const std::string what = fmt::format("{} ({})", PathOf(text->Owner()), text->GetText());
@@ -163,6 +236,26 @@ void ExpectReadable(PlayWorld& game, std::string_view page) {
         for (const auto& [name, other] : placed)
             EXPECT_TRUE(Apart(bounds, other)) << what << " overlaps " << name;
         placed.emplace_back(what, bounds);
+
+        // A panel of another part of the page neither hides a part of it nor has it running over its edge;
+        // off any panel, it keeps to the sky.
+        bool onPanel = false;
+        const auto at = std::ranges::find(drawn, text);
+        for (auto each = drawn.begin(); each != drawn.end(); ++each) {
+            const Graphic& panel = **each;
+            if (!IsPanel(panel) || Within(panel.Owner(), text->Owner()) ||
+                Within(text->Owner(), panel.Owner()) || Covered(drawn, each))
+                continue;
+            const Rect area = panel.Rectangle().ScreenBounds();
+            const bool inside = Contains(area, bounds);
+            onPanel |= inside && each < at;
+            EXPECT_TRUE(inside || Apart(area, bounds))
+                << what << (each < at ? " runs over the edge of " : " lies partly under ")
+                << PathOf(panel.Owner());
+        }
+        if (!planet.empty() && !onPanel) {
+            EXPECT_FALSE(Meets(bounds, planet)) << what << " lies on the planet";
+        }
     }
 
     // The phone's controls leave the HUD in view.
@@ -268,16 +361,25 @@ void TourEveryPage(PlayWorld& game, const std::function<void(std::string_view pa
     game.Play(0.8f);
     look("mission");
     ASSERT_TRUE(game.Launch()) << "the round did not begin";
-    game.Play(6);
-    look("hud");
+    const Graphic& banner = game.Get<Text>("Interface/HUD/Frame/Banner/Text");
+    EXPECT_TRUE(game.PlayUntil([&] { return Shown(banner); }, 5)) << "no banner as the first wave comes in";
+    game.Play(0.3f);
+    look("wave");
 
-    // The pause page, and the end of the round.
+    // The pause page, while the wave's banner is up: the banner, stopped with the game, steps aside, as do
+    // the HUD's objectives, which the page shows in its own window.
     game.TapKey(Key::Escape);
     game.Play(0.6f);
+    EXPECT_FALSE(Shown(banner)) << "the wave's banner shows behind the pause page";
+    EXPECT_FALSE(Shown(game.Get<Text>("Interface/HUD/Frame/Objectives/Line 1/Text")))
+        << "the HUD's objectives show behind the pause page";
     look("pause");
     game.At("Interface/Pause").SetActive(false);
     game.Get<PauseMenu>("Round/Pause").Resume();
-    game.Play(0.3f);
+    game.Play(6);
+    look("hud");
+
+    // The end of the round.
     game.Get<GameOverManager>("Round/Game Over").GameOver();
     ASSERT_TRUE(game.PlayUntil([&] { return game.At("Interface/End Of Round").IsActive(); }, 15));
     game.Play(1.5f);

@@ -3,7 +3,7 @@
 // must open with a control chosen and keep a way back, nothing may log a warning or an error, nothing may
 // become NaN, and no page may hold the player when the input that should leave it comes.
 //
-// TARNWICK_RANDOM_SEEDS (how many seeds, 3) and TARNWICK_RANDOM_FRAMES (the frames that each plays, 5000)
+// TARNWICK_RANDOM_SEEDS (how many seeds, 5) and TARNWICK_RANDOM_FRAMES (the frames that each plays, 5000)
 // make the run longer; TARNWICK_RANDOM_SEED chooses the first seed, to play a failure again.
 
 #include <cmath>
@@ -702,7 +702,7 @@ private:
 
 TEST(RandomInput, EveryPageKeepsAChoiceAndAWayBackAndNothingGoesWrong) {
     const int first = EnvironmentNumber("TARNWICK_RANDOM_SEED", 1);
-    const int seeds = EnvironmentNumber("TARNWICK_RANDOM_SEEDS", 3);
+    const int seeds = EnvironmentNumber("TARNWICK_RANDOM_SEEDS", 5);
     const int frames = EnvironmentNumber("TARNWICK_RANDOM_FRAMES", 5000);
     std::set<std::string> seen;
     for (int seed = first; seed < first + seeds; ++seed) {

@@ -268,6 +268,23 @@ TEST(AudioPage, TheSwitchesReachTheBusesAtOnce) {
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 
+// The language page opens on the current language, and the list of sizes on the present size.
+TEST(LanguagePage, OpensOnTheCurrentLanguage) {
+    PlayWorld game({.scene = "title", .launch = false});
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Play"; }, 5));
+    game.Click("Menu Canvas/Main Menu/Holder/Panel/Settings");
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Graphics"; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(game, "Menu/Holder/Panel/Language", "English"));
+    game.Click("Menu Canvas/Settings/Language/Holder/Panel/PortugueseBrazil");
+    game.TapKey(Key::Escape);
+    ASSERT_TRUE(game.PlayUntil([&] { return SelectedName() == "Language"; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(game, "Menu/Holder/Panel/Language", "PortugueseBrazil"));
+    game.Play(1);
+    EXPECT_EQ(SelectedName(), "PortugueseBrazil") << "the selection moved on";
+    game.Click("Menu Canvas/Settings/Language/Holder/Panel/English");
+    EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
+}
+
 // On the desktop the controls page shows the glyph rows of the keyboard and the gamepad, drawn from the
 // icon atlas, in the title's settings and in those of the pause page.
 TEST(ControlsPage, TheDesktopShowsTheGlyphRows) {

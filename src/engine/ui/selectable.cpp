@@ -114,7 +114,11 @@ SelectionState Selectable::State() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (pressed || Time().RealNow() < pressedUntil) return SelectionState::Pressed;
     if (IsSelected()) return SelectionState::Selected;
-    if (hovered) return SelectionState::Highlighted;
+    // One control stands out at a time: a pointer resting on this one while the keys have chosen another
+    // leaves it plain, since submitting goes to the chosen one.
+    const EventSystem* events = EventSystem::Current();
+    const Object* chosen = events ? events->CurrentSelected() : nullptr;
+    if (hovered && !(chosen && chosen->IsActive())) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 

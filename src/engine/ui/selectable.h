@@ -65,6 +65,8 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
 
+    /// Highlighted while the pointer is on it, unless another control is the selected one: then only that
+    /// one shows.
     SelectionState State() const;
     bool IsSelected() const;
 

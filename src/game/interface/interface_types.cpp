@@ -23,7 +23,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
 
     // Settings
     types.Add<SettingsManager>().Add<UIMenuGraphics>().Add<UIMenuResolution>().Add<UIButtonResolution>();
-    types.Add<UIMenuAudio>().Add<UIButtonLanguage>().Add<WhileSelected>();
+    types.Add<UIMenuAudio>().Add<UIButtonLanguage>().Add<UIMenuLanguage>().Add<WhileSelected>();
 
     // Loadout
     types.Add<LoadoutManager>().Add<UpdateLoadoutInfo>().Add<UILoadoutHeader>().Add<StardustDisplay>();

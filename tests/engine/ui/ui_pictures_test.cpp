@@ -174,25 +174,39 @@ TEST(InterfacePictures, ButtonsInEachState) {
     const auto centre = [&](const char* name) {
         return world.Get<RectTransform>(fmt::format("Canvas/Row/{}", name)).ScreenBounds().Centre();
     };
-    world.Get<EventSystem>("EventSystem").SetSelected(&world.At("Canvas/Row/Selected"));
-    // Hovered without moving the selection, then pressed there.
+    const auto colourOf = [&](const Bitmap& picture, const char* name) {
+        // Left of the label, where only the button's own colour shows.
+        const Rect bounds = world.Get<RectTransform>(fmt::format("Canvas/Row/{}", name)).ScreenBounds();
+        return ColorAt(picture, Vec2{bounds.min.x + 20, bounds.Centre().y} / Vec2{1280, 720}, 2);
+    };
+    const auto state = [&](const char* name) {
+        return world.Get<Button>(fmt::format("Canvas/Row/{}", name)).State();
+    };
+    // Hovered with nothing chosen, and pressed there.
+    EventSystem& events = world.Get<EventSystem>("EventSystem");
+    events.ClearSelection();
     Use<Input>().FeedMouseMove(centre("Highlighted"), {0, 0});
     world.RunFrames();
     world.At("Canvas/Row/Pressed").Notify(&Component::OnPointerDown);
     const Bitmap picture = world.Draw();
-
-    std::map<std::string, SelectionState> expected{{"Normal", SelectionState::Normal},
-                                                   {"Highlighted", SelectionState::Highlighted},
-                                                   {"Pressed", SelectionState::Pressed},
-                                                   {"Selected", SelectionState::Selected},
-                                                   {"Disabled", SelectionState::Disabled}};
+    const std::pair<const char*, SelectionState> before[] = {{"Normal", SelectionState::Normal},
+                                                             {"Highlighted", SelectionState::Highlighted},
+                                                             {"Pressed", SelectionState::Pressed},
+                                                             {"Disabled", SelectionState::Disabled}};
     std::map<std::string, Color> shown;
-    for (const auto& [name, state] : expected) {
-        EXPECT_EQ(world.Get<Button>(fmt::format("Canvas/Row/{}", name)).State(), state) << name;
-        // Left of the label, where only the button's own colour shows.
-        const Rect bounds = world.Get<RectTransform>(fmt::format("Canvas/Row/{}", name)).ScreenBounds();
-        shown[name] = ColorAt(picture, Vec2{bounds.min.x + 20, bounds.Centre().y} / Vec2{1280, 720}, 2);
+    for (const auto& [name, expected] : before) {
+        EXPECT_EQ(state(name), SelectionState(expected)) << name;
+        shown[name] = colourOf(picture, name);
     }
+    // Then one chosen by the keys: the button under the resting pointer goes plain, so that one stands out.
+    events.SetSelected(&world.At("Canvas/Row/Selected"));
+    world.RunSeconds(0.3f);
+    const Bitmap chosen = world.Draw();
+    EXPECT_EQ(state("Selected"), SelectionState::Selected);
+    EXPECT_EQ(state("Highlighted"), SelectionState::Normal);
+    shown["Selected"] = colourOf(chosen, "Selected");
+    EXPECT_LT(glm::distance(colourOf(chosen, "Highlighted").ToVec4(), colourOf(chosen, "Normal").ToVec4()),
+              0.01f);
     for (const auto& [name, color] : shown) {
         for (const auto& [other, otherColor] : shown) {
             if (name < other) {

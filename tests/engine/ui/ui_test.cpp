@@ -292,11 +292,13 @@ TEST(InterfacePointer, HoverSelectsAndAClickRunsTheResponses) {
     world.RunFrames();
     EXPECT_FALSE(world.Get<Toggle>("Canvas/Sound").isOn);
 
-    // With the keyboard moving on, the pointer over a button only highlights it.
+    // With the keyboard moving on, the button under the resting pointer goes plain: only the chosen one
+    // stands out.
     MoveMouse(world, quit);
     world.Tap(Key::Up);
     EXPECT_EQ(Selected(), "Settings");
-    EXPECT_EQ(quitButton.State(), SelectionState::Highlighted);
+    EXPECT_EQ(quitButton.State(), SelectionState::Normal);
+    EXPECT_EQ(world.Get<Button>("Canvas/Menu/Settings").State(), SelectionState::Selected);
 
     // Where there is a menu, the pointer shows even if play asked for it to be locked.
     Use<Input>().SetPointerLocked(true);

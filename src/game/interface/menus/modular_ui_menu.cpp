@@ -95,6 +95,15 @@ void ModularUIMenu::SelectFirst() {
         const ModularUIMenu* holder = selected->GetInParents<ModularUIMenu>();
         if (holder && holder != this && holder->Owner().IsActive()) return;
     }
+    // Selected before this page was set up, such as a dialog's only button taken at once as it opens, the
+    // button did not know its place yet: the selector goes to it now.
+    if (eventSystem->CurrentSelected() == &first->Owner()) {
+        // That early move nudged the panel, from which the selector's target is measured: it goes back to
+        // rest first.
+        if (menuRect && !firstInteraction) menuRect->anchoredPosition = Vec2(menuStartPositon);
+        first->MoveSelectorHere();
+        return;
+    }
     eventSystem->SetSelected(&first->Owner());
 }
 

@@ -149,6 +149,16 @@ void UIButtonCustom::OnSelect() {
     if (isSelected) isSelected->Raise();
     if (isText) setFont(fontBold.Get(), selectedColor.Get(), "selected");
 
+    if (Page()) {
+        MoveSelectorHere();
+    } else {
+        Log::Error("There's no modular menu ui");
+    }
+    PlayAt(SharedSound(&AudioList::UIHover), Owner());
+}
+
+void UIButtonCustom::MoveSelectorHere() {
+    if (!Page()) return;
     float x = menuItemPositionX;
     float y = menuItemPositionY;
     Object* parent = Owner().Parent();
@@ -162,17 +172,14 @@ void UIButtonCustom::OnSelect() {
         x += above.anchoredPosition.x;
         y += above.anchoredPosition.y - above.sizeDelta.y;
     }
-    if (Page()) {
-        selectorCoroutine = StartRoutine(modularUIMenu->setSelectorPosition(x, y));
-        if (modularUIMenu->selectorImage) {
-            modularUIMenu->selectorImage->SetSprite(useAltSelectorImage
-                                                        ? modularUIMenu->selectorSpriteX.Get()
-                                                        : modularUIMenu->selectorSpriteDefault.Get());
-        }
-    } else {
-        Log::Error("There's no modular menu ui");
+    // A move begun before this button knew its place would end where it thought it was.
+    selectorCoroutine.Stop();
+    selectorCoroutine = StartRoutine(modularUIMenu->setSelectorPosition(x, y));
+    if (modularUIMenu->selectorImage) {
+        modularUIMenu->selectorImage->SetSprite(useAltSelectorImage
+                                                    ? modularUIMenu->selectorSpriteX.Get()
+                                                    : modularUIMenu->selectorSpriteDefault.Get());
     }
-    PlayAt(SharedSound(&AudioList::UIHover), Owner());
 }
 
 ModularUIMenu* UIButtonCustom::Page() {

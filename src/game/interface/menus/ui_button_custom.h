@@ -77,6 +77,9 @@ public:
     Ref<Object> buttonToSelect;
     bool updateFontAssets = true;
 
+    /// Starts the page's selector on its way to this button, and shows the button's selector picture.
+    void MoveSelectorHere();
+
 private:
     void PlayConfirmation();
     bool PageIsInFront();

@@ -36,6 +36,15 @@ std::string SizeText(int width, int height) {
     return fmt::format("{0} x {1}", width, height);
 }
 
+/// A page selects its first button when it opens, once it has sized itself; this selects another after that.
+Routine SelectOnceThePageHasChosen(const ModularUIMenu* page, std::function<Object*()> chosen) {
+    do {
+        co_await NextFrame();
+    } while (page && (!page->isSetup || page->coroutineIsRunning));
+    Object* object = chosen();
+    if (object && EventSystem::Current()) EventSystem::Current()->SetSelected(object);
+}
+
 }  // namespace
 
 void TakeWindowMode(PlayerPreferences& settings) {
@@ -241,21 +250,17 @@ void UIMenuResolution::OnEnable() {
 }
 
 Routine UIMenuResolution::SelectCurrentSize() {
-    const ModularUIMenu* page = Owner().Get<ModularUIMenu>();
-    do {
-        co_await NextFrame();
-    } while (page && (!page->isSetup || page->coroutineIsRunning));
-    if (!uiMenuGraphics || !EventSystem::Current()) co_return;
-    const Vec2 current{static_cast<float>(uiMenuGraphics->currentResolution.width),
-                       static_cast<float>(uiMenuGraphics->currentResolution.height)};
-    for (const Ref<Object>& object : resGameObjects) {
-        if (!object || !object->IsActive()) continue;
-        const UIButtonResolution* button = object->Get<UIButtonResolution>();
-        if (button && button->_resolution == current) {
-            EventSystem::Current()->SetSelected(object.Get());
-            co_return;
+    return SelectOnceThePageHasChosen(Owner().Get<ModularUIMenu>(), [this]() -> Object* {
+        if (!uiMenuGraphics) return nullptr;
+        const Vec2 current{static_cast<float>(uiMenuGraphics->currentResolution.width),
+                           static_cast<float>(uiMenuGraphics->currentResolution.height)};
+        for (const Ref<Object>& object : resGameObjects) {
+            if (!object || !object->IsActive()) continue;
+            const UIButtonResolution* button = object->Get<UIButtonResolution>();
+            if (button && button->_resolution == current) return object.Get();
         }
-    }
+        return nullptr;
+    });
 }
 
 std::vector<IVec2> UIMenuResolution::Condense(const std::vector<IVec2>& display) {
@@ -353,6 +358,25 @@ void UIMenuAudio::ToggleSFXOn() {
     Prefs().sfxOn = true;
     Show(sfxText.Get(), OnOffText(true));
     if (toggleSFXOn) toggleSFXOn->Raise();
+}
+
+void UIMenuLanguage::LanguageButton::Describe(Type<LanguageButton>& type) {
+    type.Field("language", &LanguageButton::language).Field("button", &LanguageButton::button);
+}
+
+void UIMenuLanguage::Describe(Type<UIMenuLanguage>& type) {
+    type.Field("languages", &UIMenuLanguage::languages);
+}
+
+void UIMenuLanguage::OnEnable() {
+    StartRoutine(SelectOnceThePageHasChosen(Owner().Get<ModularUIMenu>(), [this]() -> Object* {
+        const std::string& current = Use<Localisation>().CurrentLanguage();
+        for (const LanguageButton& entry : languages) {
+            if (entry.language == current && entry.button && entry.button->IsActive())
+                return entry.button.Get();
+        }
+        return nullptr;
+    }));
 }
 
 void UIButtonLanguage::Describe(Type<UIButtonLanguage>& type) {

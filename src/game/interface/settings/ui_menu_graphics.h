@@ -148,6 +148,23 @@ public:
     bool sfxIsOn = true;
 };
 
+/// The language page: it opens on the button of the current language.
+class UIMenuLanguage : public Component {
+public:
+    struct LanguageButton {
+        static void Describe(Type<LanguageButton>& type);
+
+        std::string language;
+        Ref<Object> button;
+    };
+
+    static void Describe(Type<UIMenuLanguage>& type);
+
+    void OnEnable() override;
+
+    std::vector<LanguageButton> languages;
+};
+
 class UIButtonLanguage : public Component {
 public:
     static void Describe(Type<UIButtonLanguage>& type);
