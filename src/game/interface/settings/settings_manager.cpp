@@ -35,7 +35,8 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("UIWaveBig", &SettingsManager::UIWaveBig)
         .Field("allUIVisible", &SettingsManager::allUIVisible)
         .Operation("ApplySettings", &SettingsManager::ApplySettings)
-        .Operation("UIToggleAllOn", &SettingsManager::UIToggleAllOn)
+        .Operation("UIToggleAllOn", &SettingsManager::UIToggleAllOn,
+                   Wired("the HUD settings page's All on switch"))
         .Operation("UIToggleAllOff", &SettingsManager::UIToggleAllOff,
                    Wired("the HUD settings page's All off switch"))
         .Operation("FlipCharacter", &SettingsManager::FlipCharacter,
