@@ -85,9 +85,12 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("turnOffMissionsDisplay", &GameFlow::turnOffMissionsDisplay, Raises)
         .Operation("Button_StartGame", &GameFlow::Button_StartGame)
         .Operation("Button_MainMenu", &GameFlow::Button_MainMenu)
-        .Operation("Button_ChangeWeapon", &GameFlow::Button_ChangeWeapon)
-        .Operation("Button_ChangeCharacter", &GameFlow::Button_ChangeCharacter)
-        .Operation("Button_ChangeShip", &GameFlow::Button_ChangeShip)
+        .Operation("Button_ChangeWeapon", &GameFlow::Button_ChangeWeapon,
+                   Wired("the choice of a weapon in the shop"))
+        .Operation("Button_ChangeCharacter", &GameFlow::Button_ChangeCharacter,
+                   Wired("the choice of a pilot in the shop"))
+        .Operation("Button_ChangeShip", &GameFlow::Button_ChangeShip,
+                   Wired("the choice of a ship in the shop"))
         .Operation("HideTutorial", &GameFlow::HideTutorial);
     type.CarriedBy("game", "which runs the loadout, the blast-off and the round");
 }
