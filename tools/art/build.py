@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Regenerates the models, the ship pictures, the cockpit portraits and their windows in content/."""
+"""Regenerates the models, the ship pictures, the cockpit portraits and their windows, and the teaser
+backdrops in content/."""
 
 from pathlib import Path
 
 import cockpits
 import models
 import ship_pictures
+import teasers
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -26,6 +28,9 @@ def main():
         write(f"art/pilots/{name}_cockpit.svg", cockpits.cockpit(name, portrait))
     for theme in cockpits.THEME_WINDOWS:
         write(f"art/ui/cockpit_{theme}.svg", cockpits.window(theme))
+    for index in range(len(teasers.THEMES)):
+        write(f"art/teaser/teaser_{index}.svg", teasers.backdrop(index))
+    write("models/card.obj", teasers.card())
 
 
 if __name__ == "__main__":

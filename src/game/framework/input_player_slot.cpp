@@ -5,7 +5,7 @@
 namespace Tarnwick {
 
 void InputPlayerSlot::Describe(Type<InputPlayerSlot>& type) {
-    type.Field("playerId", &InputPlayerSlot::playerId);
+    type.Field("playerId", &InputPlayerSlot::playerId, Required);
 }
 
 }  // namespace Tarnwick

@@ -10,8 +10,9 @@ void WeaponTag::Describe(Type<WeaponTag>& type) {
 
 void ObjectDetails::Describe(Type<ObjectDetails>& type) {
     type.Field("objectDescription", &ObjectDetails::objectDescription)
-        .Field("objectType", &ObjectDetails::objectType)
-        .Field("objectTags", &ObjectDetails::objectTags);
+        .Field("objectType", &ObjectDetails::objectType, Required)
+        .Field("objectTags", &ObjectDetails::objectTags)
+        .CarriedBy("game", "which tells damage and detection what each object is");
 }
 
 }  // namespace Tarnwick

@@ -80,7 +80,10 @@ void SpawnPoolItem::Describe(Type<SpawnPoolItem>& type) {
 
 void SpawnPool::Describe(Type<SpawnPool>& type) {
     // Early, because others take from the pools when they start.
-    type.Field("pools", &SpawnPool::pools).RunOrder(-100);
+    type.Field("pools", &SpawnPool::pools)
+        .RunOrder(-100)
+        .CarriedBy("game", "which fills the pools that the round takes from")
+        .CarriedBy("second_generation", "which fills the pools that the old ship takes from");
 }
 
 void SpawnPool::OnStart() {

@@ -12,7 +12,9 @@ void AbilityController::Describe(Type<AbilityController>& type) {
     type.Field("ability", &AbilityController::ability)
         .Field("abilityActivated", &AbilityController::abilityActivated, Raises)
         .Field("abilityReady", &AbilityController::abilityReady, Raises)
-        .Operation("ChangeAbilityStateCooldown", &AbilityController::ChangeAbilityStateCooldown);
+        .Operation("ChangeAbilityStateCooldown", &AbilityController::ChangeAbilityStateCooldown,
+                   Wired("the answer to the shield's break"))
+        .CarriedBy("game", "which runs the ship's ability");
 }
 
 void AbilityController::OnFrame() {

@@ -117,7 +117,8 @@ void AbilityFocus::BeginCooldown() {
 void AbilityFocusManager::Describe(Type<AbilityFocusManager>& type) {
     type.Operation("ActivateFocus", &AbilityFocusManager::ActivateFocus)
         .Operation("DeactivateFocus", &AbilityFocusManager::DeactivateFocus)
-        .Operation("PlayerDiesWhileInFocus", &AbilityFocusManager::PlayerDiesWhileInFocus);
+        .Operation("PlayerDiesWhileInFocus", &AbilityFocusManager::PlayerDiesWhileInFocus)
+        .FindsObject("Virtual Camera - Game Cam Thursting");
 }
 
 void AbilityFocusManager::OnStart() {

@@ -33,7 +33,8 @@ void AbilityShield::Describe(Type<AbilityShield>& type) {
         .Field("shieldEnergy", &AbilityShield::shieldEnergy)
         .Field("invulnerable", &AbilityShield::invulnerable, Required)
         .Field("shieldHitByBomber", &AbilityShield::shieldHitByBomber, RaisesUnanswered)
-        .Operation("BeginCooldown", &AbilityShield::BeginCooldown);
+        .Operation("BeginCooldown", &AbilityShield::BeginCooldown,
+                   MayBeWired("the answer to the shield's break"));
 }
 
 void AbilityShield::Initialize(Object& ship) {

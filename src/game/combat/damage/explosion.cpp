@@ -26,10 +26,12 @@ void Explosion::Describe(Type<Explosion>& type) {
         .Field("objectTagsToIgnore", &Explosion::objectTagsToIgnore)
         .Field("knockbackAmount", &Explosion::knockbackAmount)
         .Field("explosionDestroyedObject", &Explosion::explosionDestroyedObject, Raises)
-        .Operation("DisableHitBox", &Explosion::DisableHitBox)
-        .Operation("SetInactive", &Explosion::SetInactive)
-        .Operation("SetExplosionSource", &Explosion::SetExplosionSource)
-        .Operation("SetTriggerExplosionSource", &Explosion::SetTriggerExplosionSource);
+        .Operation("DisableHitBox", &Explosion::DisableHitBox, Wired("the explosion's animation event"))
+        .Operation("SetInactive", &Explosion::SetInactive, Wired("the explosion's animation event"))
+        .Operation("SetExplosionSource", &Explosion::SetExplosionSource,
+                   MayBeWired("a response that names the explosion's source"))
+        .Operation("SetTriggerExplosionSource", &Explosion::SetTriggerExplosionSource,
+                   MayBeWired("a response that names the explosion's source"));
 }
 
 void Explosion::OnCreate() {

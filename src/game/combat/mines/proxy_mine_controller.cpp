@@ -50,9 +50,11 @@ void ProxyMineController::Describe(Type<ProxyMineController>& type) {
         .Field("followPlayerGameEvent", &ProxyMineController::followPlayerGameEvent, RaisesUnanswered)
         .Operation("OnObjectSpawn", &ProxyMineController::OnObjectSpawn)
         .Operation("Spawn", &ProxyMineController::Spawn)
-        .Operation("ActivateMine", &ProxyMineController::ActivateMine)
-        .Operation("SetTimeBeforeActivation", &ProxyMineController::SetTimeBeforeActivation)
-        .Operation("UpdateSpinAmount", &ProxyMineController::UpdateSpinAmount)
+        .Operation("ActivateMine", &ProxyMineController::ActivateMine, MayBeWired("the mine's animation"))
+        .Operation("SetTimeBeforeActivation", &ProxyMineController::SetTimeBeforeActivation,
+                   MayBeWired("a response that sets the mine's delay"))
+        .Operation("UpdateSpinAmount", &ProxyMineController::UpdateSpinAmount,
+                   MayBeWired("a response that sets the mine's spin"))
         .Operation("PlayAudio", &ProxyMineController::PlayAudio)
         .Operation("PauseAudio", &ProxyMineController::PauseAudio)
         .Operation("ResumeAudio", &ProxyMineController::ResumeAudio)

@@ -16,8 +16,11 @@ void ProxyMineManager::Describe(Type<ProxyMineManager>& type) {
         .Field("maxSpawnAmountPerWave", &ProxyMineManager::maxSpawnAmountPerWave)
         .Field("waveGroupNum", &ProxyMineManager::waveGroupNum)
         .Field("proxyMinePool", &ProxyMineManager::proxyMinePool, Required)
-        .Operation("StartHarzards", &ProxyMineManager::StartHarzards)
-        .Operation("ResetMineCount", &ProxyMineManager::ResetMineCount);
+        .Operation("StartHarzards", &ProxyMineManager::StartHarzards,
+                   Wired("the answer to the start of play"))
+        .Operation("ResetMineCount", &ProxyMineManager::ResetMineCount,
+                   MayBeWired("the answer to the start of a wave"))
+        .CarriedBy("game", "which lays the proximity mines");
 }
 
 void ProxyMineManager::OnStart() {

@@ -15,7 +15,9 @@ void ScreenWrap::Describe(Type<ScreenWrap>& type) {
     type.Field("global", &ScreenWrap::global, Required)
         .Field("interval", &ScreenWrap::interval)
         .Operation("BackgroundCheck", &ScreenWrap::BackgroundCheck)
-        .Operation("WrapCheck", &ScreenWrap::WrapCheck);
+        .Operation("WrapCheck", &ScreenWrap::WrapCheck)
+        .CarriedBy("game",
+                   "which wraps the ship, the enemies, the bullets and the asteroids round the stage");
 }
 
 std::string ScreenWrap::Problem() const {

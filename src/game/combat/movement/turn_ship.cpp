@@ -31,7 +31,7 @@ void TurnShip::Describe(Type<TurnShip>& type) {
         .Field("maxSpinAmount", &TurnShip::maxSpinAmount, Required)
         .Field("ship", &TurnShip::ship)
         .Field("spinShipOnAxis", &TurnShip::spinShipOnAxis)
-        .Field("turnPID", &TurnShip::turnPID)
+        .Field("turnPID", &TurnShip::turnPID, Required)
         .Field("slowMotionTurnSpeed", &TurnShip::slowMotionTurnSpeed)
         .Operation("SetAngle", &TurnShip::SetAngle);
 }

@@ -41,6 +41,8 @@ Object* FindBelow(Object& object, std::string_view name) {
 
 }  // namespace
 
+// It also finds the "Reticule" of the game scene, which is not marked: the ship comes from a pool that every
+// scene reaches through the assets, and so the check would ask every scene for one.
 void PlayerController::Describe(Type<PlayerController>& type) {
     type.Field("inputPlayerSlot", &PlayerController::inputPlayerSlot, Required)
         .Field("global", &PlayerController::global, Required)
@@ -61,13 +63,20 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .Field("playerIsNotThrusting", &PlayerController::playerIsNotThrusting, Raises)
         .Field("playerIsShootingEvent", &PlayerController::playerIsShootingEvent, Raises)
         .Operation("OnObjectSpawn", &PlayerController::OnObjectSpawn)
-        .Operation("EnableAllControls", &PlayerController::EnableAllControls)
-        .Operation("EnableShoot", &PlayerController::EnableShoot)
-        .Operation("EnableThrust", &PlayerController::EnableThrust)
-        .Operation("EnableTurn", &PlayerController::EnableTurn)
-        .Operation("EnableAbility", &PlayerController::EnableAbility)
+        .Operation("EnableAllControls", &PlayerController::EnableAllControls,
+                   Wired("the answer to the round's enable-controls event"))
+        .Operation("EnableShoot", &PlayerController::EnableShoot,
+                   Wired("the answer to the tutorial's shooting step"))
+        .Operation("EnableThrust", &PlayerController::EnableThrust,
+                   Wired("the answer to the tutorial's thrust step"))
+        .Operation("EnableTurn", &PlayerController::EnableTurn,
+                   Wired("the answer to the tutorial's turning step"))
+        .Operation("EnableAbility", &PlayerController::EnableAbility,
+                   Wired("the answer to the tutorial's ability step"))
         // Built before the thrust collects its exhaust, and spawned before the others start.
-        .RunOrder(-10);
+        .RunOrder(-10)
+        .CarriedBy("game", "which flies the player's ship")
+        .FindsObject("Player Particles");
 }
 
 void PlayerController::OnCreate() {

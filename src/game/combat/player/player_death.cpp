@@ -10,7 +10,8 @@ namespace Tarnwick {
 
 void PlayerDeath::Describe(Type<PlayerDeath>& type) {
     type.Field("playerIsDead", &PlayerDeath::playerIsDead, Required)
-        .Operation("DestroyObjectNoActions", &PlayerDeath::DestroyObjectNoActions);
+        .Operation("DestroyObjectNoActions", &PlayerDeath::DestroyObjectNoActions,
+                   MayBeWired("a response that removes the ship without its death actions"));
 }
 
 void PlayerDeath::Spawn() {

@@ -35,12 +35,15 @@ void DevTools::Describe(Type<DevTools>& type) {
         .Field("camZoomDistances", &DevTools::camZoomDistances)
         .Field("gameCam", &DevTools::gameCam)
         .Field("codeHeaderUIText", &DevTools::codeHeaderUIText)
-        .Operation("ToggleCodes", &DevTools::ToggleCodes)
-        .Operation("ResetInputString", &DevTools::ResetInputString)
-        .Operation("WaveManagerOn", &DevTools::WaveManagerOn)
-        .Operation("DestroyAllEnemies", &DevTools::DestroyAllEnemies)
-        .Operation("GrantAllItems", &DevTools::GrantAllItems)
-        .Operation("RevokeAllItems", &DevTools::RevokeAllItems);
+        .Operation("ToggleCodes", &DevTools::ToggleCodes, MayBeWired("the console's own keys"))
+        .Operation("ResetInputString", &DevTools::ResetInputString, MayBeWired("the console's own keys"))
+        .Operation("WaveManagerOn", &DevTools::WaveManagerOn, MayBeWired("the console's own keys"))
+        .Operation("DestroyAllEnemies", &DevTools::DestroyAllEnemies, MayBeWired("the console's own keys"))
+        .Operation("GrantAllItems", &DevTools::GrantAllItems, MayBeWired("the console's own keys"))
+        .Operation("RevokeAllItems", &DevTools::RevokeAllItems, MayBeWired("the console's own keys"))
+        .FindsObject("WaveManager")
+        .MayBeCarriedBy("game", "the developers' hidden console")
+        .FindsObject("LoadoutManager");
 }
 
 DevTools::DebugCode::DebugCode(std::string word, CodeMethod method)

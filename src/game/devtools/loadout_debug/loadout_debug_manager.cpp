@@ -30,7 +30,7 @@ void LoadoutDebugManager::Describe(Type<LoadoutDebugManager>& type) {
         .Field("themeToggleButton", &LoadoutDebugManager::themeToggleButton, Required)
         .Field("onStart", &LoadoutDebugManager::onStart)
         .Field("themeData", &LoadoutDebugManager::themeData, Required)
-        .Field("action", &LoadoutDebugManager::action)
+        .Field("action", &LoadoutDebugManager::action, Required)
         .Field("musicList", &LoadoutDebugManager::musicList, Required)
         .Field("musicName", &LoadoutDebugManager::musicName, Required)
         .Field("musicManager", &LoadoutDebugManager::musicManager, Required)
@@ -39,11 +39,15 @@ void LoadoutDebugManager::Describe(Type<LoadoutDebugManager>& type) {
         .Field("firstButton", &LoadoutDebugManager::firstButton)
         .Field("myEventSystem", &LoadoutDebugManager::myEventSystem, Required)
         .Field("UIHover", &LoadoutDebugManager::UIHover)
-        .Operation("ChangeWeapon", &LoadoutDebugManager::ChangeWeapon)
-        .Operation("ChangeTheme", &LoadoutDebugManager::ChangeTheme)
-        .Operation("ChangeThemeToggle", &LoadoutDebugManager::ChangeThemeToggle)
-        .Operation("ChangeMusic", &LoadoutDebugManager::ChangeMusic)
-        .Operation("PlayGame", &LoadoutDebugManager::PlayGame);
+        .Operation("ChangeWeapon", &LoadoutDebugManager::ChangeWeapon,
+                   Wired("the debug screen's Weapon button"))
+        .Operation("ChangeTheme", &LoadoutDebugManager::ChangeTheme, Wired("the debug screen's Theme button"))
+        .Operation("ChangeThemeToggle", &LoadoutDebugManager::ChangeThemeToggle,
+                   Wired("the debug screen's theme toggle"))
+        .Operation("ChangeMusic", &LoadoutDebugManager::ChangeMusic, Wired("the debug screen's Music button"))
+        .Operation("PlayGame", &LoadoutDebugManager::PlayGame, Wired("the debug screen's Play button"))
+        .CarriedBy("loadout_debug", "which runs the loadout debug screen")
+        .FindsObject("Loader");
 }
 
 void LoadoutDebugManager::ShowWeapon() {

@@ -8,7 +8,9 @@
 namespace Tarnwick {
 
 void DebugLogCustom::Describe(Type<DebugLogCustom>& type) {
-    type.Field("debugTextList", &DebugLogCustom::debugTextList).Operation("Log", &DebugLogCustom::Log);
+    type.Field("debugTextList", &DebugLogCustom::debugTextList)
+        .Operation("Log", &DebugLogCustom::Log, MayBeWired("a response that writes to the log view"))
+        .MayBeCarriedBy("game", "which shows the log's stack on screen");
 }
 
 void DebugLogCustom::OnCreate() {

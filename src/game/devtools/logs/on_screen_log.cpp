@@ -14,7 +14,8 @@ namespace Tarnwick {
 
 void OnScreenLog::Describe(Type<OnScreenLog>& type) {
     type.Field("logScrollRect", &OnScreenLog::logScrollRect, Required)
-        .Field("logUIPrefab", &OnScreenLog::logUIPrefab, Required);
+        .Field("logUIPrefab", &OnScreenLog::logUIPrefab, Required)
+        .MayBeCarriedBy("game", "which shows the log on screen");
 }
 
 std::string LocalDateAndTime() {

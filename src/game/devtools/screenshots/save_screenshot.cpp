@@ -56,7 +56,8 @@ void SaveScreenshot::Describe(Type<SaveScreenshot>& type) {
         .Field("customPath", &SaveScreenshot::customPath)
         .Field("multiShot", &SaveScreenshot::multiShot)
         .Field("playerId", &SaveScreenshot::playerId)
-        .Operation("MakeScreenshot", &SaveScreenshot::MakeScreenshot);
+        .Operation("MakeScreenshot", &SaveScreenshot::MakeScreenshot, MayBeWired("the screenshot key"))
+        .MayBeCarriedBy("game", "which saves screenshots on its key");
 }
 
 void SaveScreenshot::OnCreate() {

@@ -9,7 +9,8 @@ namespace Tarnwick {
 void TrailerManager::Describe(Type<TrailerManager>& type) {
     type.Field("closeCam", &TrailerManager::closeCam)
         .Field("defaultCam", &TrailerManager::defaultCam)
-        .Field("activate", &TrailerManager::activate);
+        .Field("activate", &TrailerManager::activate)
+        .MayBeCarriedBy("game", "which switches the trailer cameras");
 }
 
 void TrailerManager::OnFrame() {

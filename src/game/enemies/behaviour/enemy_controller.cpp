@@ -29,10 +29,12 @@ void EnemyController::Describe(Type<EnemyController>& type) {
         .Field("objectAvoidOffsetDistance", &EnemyController::objectAvoidOffsetDistance)
         .Field("dist", &EnemyController::dist)
         .Operation("OnObjectSpawn", &EnemyController::OnObjectSpawn)
-        .Operation("Thrust", &EnemyController::Thrust)
-        .Operation("StopThrust", &EnemyController::StopThrust)
+        .Operation("Thrust", &EnemyController::Thrust, MayBeWired("a response that makes an enemy thrust"))
+        .Operation("StopThrust", &EnemyController::StopThrust,
+                   MayBeWired("a response that stops an enemy's thrust"))
         .Operation("Shoot", &EnemyController::Shoot)
-        .Operation("StopShooting", &EnemyController::StopShooting);
+        .Operation("StopShooting", &EnemyController::StopShooting)
+        .CarriedBy("game", "which steers the enemies of the waves");
 }
 
 void EnemyController::OnCreate() {

@@ -11,7 +11,8 @@ void AsteroidController::Describe(Type<AsteroidController>& type) {
     type.Field("maxThrust", &AsteroidController::maxThrust)
         .Field("maxTorque", &AsteroidController::maxTorque)
         .Field("terminalVelocity", &AsteroidController::terminalVelocity)
-        .Operation("SetAsteroidPhysics", &AsteroidController::SetAsteroidPhysics);
+        .Operation("SetAsteroidPhysics", &AsteroidController::SetAsteroidPhysics)
+        .CarriedBy("game", "which moves the play-field asteroids");
 }
 
 void AsteroidController::OnCreate() {

@@ -14,7 +14,8 @@ void EnemyBomberAudio::Describe(Type<EnemyBomberAudio>& type) {
         .Operation("PlayAudio", &EnemyBomberAudio::PlayAudio)
         .Operation("PauseAudio", &EnemyBomberAudio::PauseAudio)
         .Operation("ResumeAudio", &EnemyBomberAudio::ResumeAudio)
-        .Operation("StopAudio", &EnemyBomberAudio::StopAudio);
+        .Operation("StopAudio", &EnemyBomberAudio::StopAudio)
+        .CarriedBy("game", "which plays the bomber's drone");
 }
 
 EnemyBomberAudio::EnemyBomberAudio() = default;

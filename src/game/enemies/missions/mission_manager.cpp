@@ -100,18 +100,23 @@ void MissionManager::Describe(Type<MissionManager>& type) {
         .Field("missionCurrentNumStartGame", &MissionManager::missionCurrentNumStartGame)
         .Field("missionNameStartGame", &MissionManager::missionNameStartGame)
         .Field("objectivesUIGameObject", &MissionManager::objectivesUIGameObject)
-        .Field("objectivesUIElements", &MissionManager::objectivesUIElements)
+        .Field("objectivesUIElements", &MissionManager::objectivesUIElements, Required)
         .Field("gameEvents_ObjectiveCompleted", &MissionManager::gameEvents_ObjectiveCompleted, Raises)
         .Field("objectiveCompleteSFX", &MissionManager::objectiveCompleteSFX)
         .Field("missionCompleteSFX", &MissionManager::missionCompleteSFX)
         .Field("animationTime", &MissionManager::animationTime)
         .Field("animationCurve", &MissionManager::animationCurve)
         .Field("textDimAlpha", &MissionManager::textDimAlpha)
-        .Operation("Save", &MissionManager::Save)
-        .Operation("CheckIfMissionComplete", &MissionManager::CheckIfMissionComplete)
-        .Operation("UpdateOriginalText", &MissionManager::UpdateOriginalText)
-        .Operation("ResetObjectiveData", &MissionManager::ResetObjectiveData)
-        .Operation("DimObjective", &MissionManager::DimObjective);
+        .Operation("Save", &MissionManager::Save,
+                   Wired("the answers to objective completion and to the scene transition"))
+        .Operation("CheckIfMissionComplete", &MissionManager::CheckIfMissionComplete,
+                   Wired("the answer to an objective's completion"))
+        .Operation("UpdateOriginalText", &MissionManager::UpdateOriginalText,
+                   Wired("the answer to the language change"))
+        .Operation("ResetObjectiveData", &MissionManager::ResetObjectiveData,
+                   MayBeWired("a button that resets the missions"))
+        .Operation("DimObjective", &MissionManager::DimObjective)
+        .CarriedBy("game", "which shows and saves the missions");
 }
 
 std::string MissionManager::Problem() const {

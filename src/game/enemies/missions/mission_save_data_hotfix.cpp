@@ -7,7 +7,8 @@
 namespace Tarnwick {
 
 void missionSaveData_hotfix::Describe(Type<missionSaveData_hotfix>& type) {
-    type.Field("missions", &missionSaveData_hotfix::missions);
+    type.Field("missions", &missionSaveData_hotfix::missions)
+        .MayBeCarriedBy("game", "which reports the mission keys of an older save");
 }
 
 void missionSaveData_hotfix::OnStart() {

@@ -39,7 +39,8 @@ void Objective::Describe(Type<Objective>& type) {
         .Operation("UpdateTime", &Objective::UpdateTime)
         .Operation("ResetTime", &Objective::ResetTime)
         .Operation("CompleteObjective", &Objective::CompleteObjective)
-        .Operation("EnergyCriticalCounter", &Objective::EnergyCriticalCounter);
+        .Operation("EnergyCriticalCounter", &Objective::EnergyCriticalCounter,
+                   Wired("the objective templates' answer to the energy-critical start"));
     // Before the damage receiver forgets this frame's hit.
     type.RunOrder(-5);
 }

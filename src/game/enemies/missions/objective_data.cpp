@@ -21,7 +21,8 @@ std::string NewGuid() {
 }
 
 void ObjectiveEvent::Describe(Type<ObjectiveEvent>& type) {
-    type.Field("objectiveEvent", &ObjectiveEvent::objectiveEvent).Operation("Raise", &ObjectiveEvent::Raise);
+    type.Field("objectiveEvent", &ObjectiveEvent::objectiveEvent)
+        .Operation("Raise", &ObjectiveEvent::Raise, Wired("the answer to an octomine's kill"));
 }
 
 void ObjectiveData::Describe(Type<ObjectiveData>& type) {

@@ -40,7 +40,7 @@ void Collectable::Describe(Type<Collectable>& type) {
         .Field("playerIsDead", &Collectable::playerIsDead, Required)
         .Operation("Collect", &Collectable::Collect)
         .Operation("EndOfLife", &Collectable::EndOfLife)
-        .Operation("StartScoring", &Collectable::StartScoring);
+        .Operation("StartScoring", &Collectable::StartScoring, MayBeWired("the answer to the start of play"));
 }
 
 void Collectable::OnCreate() {

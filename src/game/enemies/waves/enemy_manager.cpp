@@ -21,7 +21,8 @@ void EnemyManager::Describe(Type<EnemyManager>& type) {
         .Field("enemyBiggieEnergyScale", &EnemyManager::enemyBiggieEnergyScale)
         .Field("difficultyCurve", &EnemyManager::difficultyCurve)
         .Field("waveNum", &EnemyManager::waveNum, Required)
-        .Operation("UpdateEnemyData", &EnemyManager::UpdateEnemyData);
+        .Operation("UpdateEnemyData", &EnemyManager::UpdateEnemyData,
+                   MayBeWired("the answer to the start of a segment"));
 }
 
 void EnemyManager::UpdateEnemyData() {

@@ -25,7 +25,7 @@ void WaveManager::Describe(Type<WaveManager>& type) {
         .Field("currentDifficulty", &WaveManager::currentDifficulty)
         .Field("difficulty", &WaveManager::difficulty, Required)
         .Field("enemies", &WaveManager::enemies, Required)
-        .Field("difficultyCurve", &WaveManager::difficultyCurve)
+        .Field("difficultyCurve", &WaveManager::difficultyCurve, Required)
         .Field("waveUI", &WaveManager::waveUI)
         .Field("waveIncomingUI", &WaveManager::waveIncomingUI)
         .Field("waveIncomingGraphic", &WaveManager::waveIncomingGraphic)
@@ -33,11 +33,14 @@ void WaveManager::Describe(Type<WaveManager>& type) {
         .Field("startNewWaveEvent", &WaveManager::startNewWaveEvent, Raises)
         .Field("waveCompletedEvent", &WaveManager::waveCompletedEvent, Raises)
         .Field("achievementWave10Defeated", &WaveManager::achievementWave10Defeated, RaisesUnanswered)
-        .Operation("StartFirstWave", &WaveManager::StartFirstWave)
-        .Operation("WaveCompleted", &WaveManager::WaveCompleted)
-        .Operation("CheckActiveEnemyList", &WaveManager::CheckActiveEnemyList)
-        .Operation("UpdateLanguage", &WaveManager::UpdateLanguage)
-        .Operation("DestroyWave", &WaveManager::DestroyWave);
+        .Operation("StartFirstWave", &WaveManager::StartFirstWave, Wired("the answer to the start of play"))
+        .Operation("WaveCompleted", &WaveManager::WaveCompleted,
+                   Wired("the answer to the spawner's end of a segment"))
+        .Operation("CheckActiveEnemyList", &WaveManager::CheckActiveEnemyList,
+                   Wired("the answer to an enemy's death"))
+        .Operation("UpdateLanguage", &WaveManager::UpdateLanguage, Wired("the answer to the language change"))
+        .Operation("DestroyWave", &WaveManager::DestroyWave)
+        .CarriedBy("game", "which sends the waves");
 }
 
 GameEventList& WaveManager::gameEvents() const {

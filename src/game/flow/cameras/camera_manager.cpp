@@ -36,8 +36,11 @@ void CameraManager::Describe(Type<CameraManager>& type) {
         .Field("thrustCamDistance", &CameraManager::thrustCamDistance)
         .Field("blendTimeThrust", &CameraManager::blendTimeThrust)
         .Field("mainCam", &CameraManager::mainCam, Required)
-        .Operation("SetGameCam", &CameraManager::SetGameCam)
-        .Operation("SetThrustCam", &CameraManager::SetThrustCam);
+        .Operation("SetGameCam", &CameraManager::SetGameCam,
+                   MayBeWired("the answer to the ship's thrust events"))
+        .Operation("SetThrustCam", &CameraManager::SetThrustCam,
+                   MayBeWired("the answer to the ship's thrust events"))
+        .CarriedBy("game", "which follows the ship");
 }
 
 void CameraManager::OnStart() {

@@ -23,7 +23,8 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("overheatBarStartColor", &UIManager::overheatBarStartColor)
         .Field("overheatMax", &UIManager::overheatMax)
         .Field("overheatCurrent", &UIManager::overheatCurrent)
-        .Field("flashColor", &UIManager::flashColor);
+        .Field("flashColor", &UIManager::flashColor)
+        .CarriedBy("game", "which fills the HUD's energy bar");
 }
 
 void UIManager::OnStart() {

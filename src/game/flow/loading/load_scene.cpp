@@ -11,7 +11,11 @@ namespace Tarnwick {
 void LoadScene::Describe(Type<LoadScene>& type) {
     type.Field("sceneName", &LoadScene::sceneName)
         .Field("transition", &LoadScene::transition)
-        .Operation("LoadSceneEvent", &LoadScene::LoadSceneEvent);
+        .Operation("LoadSceneEvent", &LoadScene::LoadSceneEvent,
+                   Wired("the animation event at the end of the loader's transition"))
+        .FindsObject("Loader")
+        .CarriedBy("title", "which changes the scene when the player starts a round")
+        .CarriedBy("game", "which changes the scene at the end of a round");
 }
 
 void LoadScene::OnCreate() {
@@ -59,7 +63,10 @@ void GameAction_LoadScene::PerformAction() {
 
 void TransitionManager::Describe(Type<TransitionManager>& type) {
     type.Field("transition", &TransitionManager::transition, Required)
-        .Operation("StartTransition", &TransitionManager::StartTransition);
+        .Operation("StartTransition", &TransitionManager::StartTransition,
+                   Wired("the answer to the transition event"))
+        .CarriedBy("title", "which plays the transition before a scene change")
+        .CarriedBy("game", "which plays the transition before a scene change");
 }
 
 void TransitionManager::StartTransition() {

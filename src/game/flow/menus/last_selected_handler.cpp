@@ -12,8 +12,12 @@ void LastSelectedHandler::Describe(Type<LastSelectedHandler>& type) {
         .Field("setWeapon", &LastSelectedHandler::setWeapon)
         .Field("setShip", &LastSelectedHandler::setShip)
         .Field("selectableObjects", &LastSelectedHandler::selectableObjects)
-        .Operation("SetLastSelectedObject", &LastSelectedHandler::SetLastSelectedObject)
-        .Operation("SetLastSelectedCharacter", &LastSelectedHandler::SetLastSelectedCharacter);
+        .Operation("SetLastSelectedObject", &LastSelectedHandler::SetLastSelectedObject,
+                   Wired("the menu pages' buttons"))
+        .Operation("SetLastSelectedCharacter", &LastSelectedHandler::SetLastSelectedCharacter)
+        .FindsObject("EventSystem")
+        .MayBeCarriedBy("title", "which selects a page's last chosen button again")
+        .MayBeCarriedBy("game", "which selects a page's last chosen button again");
 }
 
 void LastSelectedHandler::OnCreate() {

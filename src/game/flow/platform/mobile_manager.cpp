@@ -19,7 +19,9 @@ void MobileManager::Describe(Type<MobileManager>& type) {
         .Field("backgroundCamera", &MobileManager::backgroundCamera)
         .Field("mainCamera", &MobileManager::mainCamera)
         .Field("UIPlayerInfo", &MobileManager::UIPlayerInfo)
-        .Field("UIObjectives", &MobileManager::UIObjectives);
+        .Field("UIObjectives", &MobileManager::UIObjectives)
+        .CarriedBy("title", "which adapts the screen to phones")
+        .CarriedBy("game", "which adapts the screen to phones");
 }
 
 void MobileManager::OnCreate() {

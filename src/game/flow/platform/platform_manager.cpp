@@ -92,7 +92,9 @@ void PlatformManager::Describe(Type<PlatformManager>& type) {
         .Field("settingsControlsAim", &PlatformManager::settingsControlsAim)
         .Field("settingsControlsShoot", &PlatformManager::settingsControlsShoot)
         .Field("settingsControlsAbility", &PlatformManager::settingsControlsAbility)
-        .Field("settingsControlsPause", &PlatformManager::settingsControlsPause);
+        .Field("settingsControlsPause", &PlatformManager::settingsControlsPause)
+        .CarriedBy("title", "which sets the platform and the control glyphs")
+        .CarriedBy("game", "which sets the platform and the control glyphs");
 }
 
 void PlatformManager::OnCreate() {
@@ -129,7 +131,9 @@ void SetActivePerPlatform::Describe(Type<SetActivePerPlatform>& type) {
         .Field("enableOnEpicAndroid", &SetActivePerPlatform::enableOnEpicAndroid)
         .Field("enableOnEpicIOS", &SetActivePerPlatform::enableOnEpicIOS)
         .Field("enableOnAndroid", &SetActivePerPlatform::enableOnAndroid)
-        .Field("enableOnIOS", &SetActivePerPlatform::enableOnIOS);
+        .Field("enableOnIOS", &SetActivePerPlatform::enableOnIOS)
+        .MayBeCarriedBy("title", "which shows what belongs to this platform only")
+        .MayBeCarriedBy("game", "which shows what belongs to this platform only");
 }
 
 void SetActivePerPlatform::OnCreate() {

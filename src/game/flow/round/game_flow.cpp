@@ -54,10 +54,10 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("loadoutMenuCanvas", &GameFlow::loadoutMenuCanvas, Required)
         .Field("loadoutMenu", &GameFlow::loadoutMenu, Required)
         .Field("touchCanvasGroup", &GameFlow::touchCanvasGroup)
-        .Field("hud", &GameFlow::hud)
+        .Field("hud", &GameFlow::hud, Required)
         .Field("setDepth", &GameFlow::setDepth, Raises)
         .Field("myEventSystem", &GameFlow::myEventSystem, Required)
-        .Field("firstSelectedObject", &GameFlow::firstSelectedObject)
+        .Field("firstSelectedObject", &GameFlow::firstSelectedObject, Required)
         .Field("tutorialGameObject", &GameFlow::tutorialGameObject)
         .Field("global", &GameFlow::global, Required)
         .Field("playerId", &GameFlow::playerId)
@@ -69,7 +69,7 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("characterBlastoffImage", &GameFlow::characterBlastoffImage)
         .Field("shipImage", &GameFlow::shipImage)
         .Field("playerControllerPool", &GameFlow::playerControllerPool, Required)
-        .Field("loadTitle", &GameFlow::loadTitle)
+        .Field("loadTitle", &GameFlow::loadTitle, Required)
         .Field("startGameEvent", &GameFlow::startGameEvent, Raises)
         .Field("animateLoadoutMenu", &GameFlow::animateLoadoutMenu, Raises)
         .Field("showTutorialBool", &GameFlow::showTutorialBool)
@@ -78,7 +78,7 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("enableAllControls", &GameFlow::enableAllControls, Raises)
         .Field("missionsCanvasGroup", &GameFlow::missionsCanvasGroup)
         .Field("displayMissionTime", &GameFlow::displayMissionTime)
-        .Field("currentMissionMenu", &GameFlow::currentMissionMenu)
+        .Field("currentMissionMenu", &GameFlow::currentMissionMenu, Required)
         .Field("menuItems", &GameFlow::menuItems)
         .Field("selector", &GameFlow::selector)
         .Field("turnOnMissionsDisplay", &GameFlow::turnOnMissionsDisplay, RaisesUnanswered)
@@ -92,6 +92,7 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Operation("Button_ChangeShip", &GameFlow::Button_ChangeShip,
                    Wired("the choice of a ship in the shop"))
         .Operation("HideTutorial", &GameFlow::HideTutorial);
+    type.CarriedBy("game", "which runs the loadout, the blast-off and the round");
 }
 
 void GameFlow::OnCreate() {

@@ -17,13 +17,15 @@ constexpr int kFrameRate = 60;
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("global", &GameManager::global, Required)
         .Field("EndGameSceneActions", &GameManager::EndGameSceneActions)
-        .Field("LoadTitleSceneActions", &GameManager::LoadTitleSceneActions)
-        .Field("RestartGameSceneActions", &GameManager::RestartGameSceneActions)
+        .Field("LoadTitleSceneActions", &GameManager::LoadTitleSceneActions, Required)
+        .Field("RestartGameSceneActions", &GameManager::RestartGameSceneActions, Required)
         .Field("glitchTime", &GameManager::glitchTime)
-        .Operation("EndGame", &GameManager::EndGame)
-        .Operation("LoadMenu", &GameManager::LoadMenu)
-        .Operation("RestartGame", &GameManager::RestartGame)
-        .Operation("StartGlitch", &GameManager::StartGlitch);
+        .Operation("EndGame", &GameManager::EndGame, Wired("the answer to the player ship's death"))
+        .Operation("LoadMenu", &GameManager::LoadMenu, Wired("the answer to the load-title event"))
+        .Operation("RestartGame", &GameManager::RestartGame, Wired("the answer to the reload-scene event"))
+        .Operation("StartGlitch", &GameManager::StartGlitch, Wired("the answer to an enemy's death"))
+        .CarriedBy("game", "which runs the end, restart and return to the title")
+        .FindsObject("Loader");
 }
 
 void GameManager::OnCreate() {

@@ -23,7 +23,7 @@ void Raise(GameEvent* event) {
 }  // namespace
 
 void GameOverManager::Describe(Type<GameOverManager>& type) {
-    type.Field("objectsToTurnOff", &GameOverManager::objectsToTurnOff)
+    type.Field("objectsToTurnOff", &GameOverManager::objectsToTurnOff, Required)
         .Field("slowMotionTime", &GameOverManager::slowMotionTime)
         .Field("countdownTime", &GameOverManager::countdownTime)
         .Field("action", &GameOverManager::action)
@@ -38,8 +38,9 @@ void GameOverManager::Describe(Type<GameOverManager>& type) {
         .Field("timeBeforeHUD", &GameOverManager::timeBeforeHUD)
         .Field("animateBlastOffHUD", &GameOverManager::animateBlastOffHUD, Raises)
         .Field("score", &GameOverManager::score, Required)
-        .Field("touchCanvasGroup", &GameOverManager::touchCanvasGroup)
-        .Operation("GameOver", &GameOverManager::GameOver);
+        .Field("touchCanvasGroup", &GameOverManager::touchCanvasGroup, Required)
+        .Operation("GameOver", &GameOverManager::GameOver, Wired("the answer to the player ship's death"))
+        .CarriedBy("game", "which ends the round when the ship dies");
 }
 
 void GameOverManager::OnCreate() {

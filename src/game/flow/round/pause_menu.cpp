@@ -27,7 +27,7 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
     type.Field("playerId", &PauseMenu::playerId)
         .Field("inputPlayerSlot", &PauseMenu::inputPlayerSlot, Required)
         .Field("myEventSystem", &PauseMenu::myEventSystem, Required)
-        .Field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+        .Field("pauseMenuUI", &PauseMenu::pauseMenuUI, Required)
         .Field("titleSceneNum", &PauseMenu::titleSceneNum)
         .Field("selector", &PauseMenu::selector)
         .Field("selectorAnimator", &PauseMenu::selectorAnimator)
@@ -43,15 +43,17 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
         .Field("UIHover", &PauseMenu::UIHover)
         .Field("UIBack", &PauseMenu::UIBack)
         .Field("UIConfirmSmall", &PauseMenu::UIConfirmSmall)
-        .Field("cameraBrain", &PauseMenu::cameraBrain)
-        .Field("touchCanvasGroup", &PauseMenu::touchCanvasGroup)
-        .Operation("Pause", &PauseMenu::Pause)
-        .Operation("Resume", &PauseMenu::Resume)
-        .Operation("Restart", &PauseMenu::Restart)
-        .Operation("LoadMenu", &PauseMenu::LoadMenu)
-        .Operation("ShowPauseMenu", &PauseMenu::ShowPauseMenu)
-        .Operation("HidePauseMenu", &PauseMenu::HidePauseMenu)
-        .Operation("EnablePause", &PauseMenu::EnablePause);
+        .Field("cameraBrain", &PauseMenu::cameraBrain, Required)
+        .Field("touchCanvasGroup", &PauseMenu::touchCanvasGroup, Required)
+        .Operation("Pause", &PauseMenu::Pause, Wired("the answer to the pause button"))
+        .Operation("Resume", &PauseMenu::Resume, Wired("the pause page's Resume button"))
+        .Operation("Restart", &PauseMenu::Restart, Wired("the pause page's Restart button"))
+        .Operation("LoadMenu", &PauseMenu::LoadMenu, Wired("the pause page's Main menu button"))
+        .Operation("ShowPauseMenu", &PauseMenu::ShowPauseMenu,
+                   Wired("the answer to the pause menu's showing"))
+        .Operation("HidePauseMenu", &PauseMenu::HidePauseMenu, Wired("the answer to the pause menu's hiding"))
+        .Operation("EnablePause", &PauseMenu::EnablePause, MayBeWired("a response that allows pausing"))
+        .CarriedBy("game", "which pauses the round");
 }
 
 void PauseMenu::OnCreate() {

@@ -38,12 +38,18 @@ void TutorialHandler::Describe(Type<TutorialHandler>& type) {
         .Field("text", &TutorialHandler::text)
         .Field("tutorialStepCompleteSFX", &TutorialHandler::tutorialStepCompleteSFX)
         .Field("tutorialText", &TutorialHandler::tutorialText, Required)
-        .Operation("StartTutorial", &TutorialHandler::StartTutorial)
-        .Operation("ThrustComplete", &TutorialHandler::ThrustComplete)
-        .Operation("AimComplete", &TutorialHandler::AimComplete)
-        .Operation("ShootComplete", &TutorialHandler::ShootComplete)
-        .Operation("AbilityComplete", &TutorialHandler::AbilityComplete)
-        .Operation("StepComplete", &TutorialHandler::StepComplete);
+        .Operation("StartTutorial", &TutorialHandler::StartTutorial,
+                   MayBeWired("a button that starts the tutorial"))
+        .Operation("ThrustComplete", &TutorialHandler::ThrustComplete,
+                   Wired("the answer to the ship's first thrust"))
+        .Operation("AimComplete", &TutorialHandler::AimComplete,
+                   MayBeWired("a response to the ship's turning (the turning step is timed)"))
+        .Operation("ShootComplete", &TutorialHandler::ShootComplete,
+                   Wired("the answer to the ship's first shot"))
+        .Operation("AbilityComplete", &TutorialHandler::AbilityComplete,
+                   Wired("the answer to the ship's first ability"))
+        .Operation("StepComplete", &TutorialHandler::StepComplete, MayBeWired("a tutorial button"))
+        .CarriedBy("game", "which teaches the controls on the first round");
 }
 
 int CountWords(std::string_view text) {

@@ -71,12 +71,17 @@ void SceneHandler::Describe(Type<SceneHandler>& type) {
         .Field("planet", &SceneHandler::planet)
         .Field("spawnPlanet", &SceneHandler::spawnPlanet)
         .Field("planetDataList", &SceneHandler::planetDataList)
-        .Operation("MakeNewAsteroidNextFrame", &SceneHandler::MakeNewAsteroidNextFrame)
+        .Operation("MakeNewAsteroidNextFrame", &SceneHandler::MakeNewAsteroidNextFrame,
+                   Wired("the answer to a play-field asteroid's destruction"))
         .Operation("MakeNewAsteroid", &SceneHandler::MakeNewAsteroid)
-        .Operation("SpawnPlanet", &SceneHandler::SpawnPlanet)
-        .Operation("SpawnAsteroids", &SceneHandler::SpawnAsteroids)
-        .Operation("MakeBackgroundAsteroids", &SceneHandler::MakeBackgroundAsteroids)
-        .Operation("SetBounds", &SceneHandler::SetBounds)
+        .Operation("SpawnPlanet", &SceneHandler::SpawnPlanet,
+                   MayBeWired("a response that rebuilds part of the stage"))
+        .Operation("SpawnAsteroids", &SceneHandler::SpawnAsteroids,
+                   MayBeWired("a response that rebuilds part of the stage"))
+        .Operation("MakeBackgroundAsteroids", &SceneHandler::MakeBackgroundAsteroids,
+                   MayBeWired("a response that rebuilds part of the stage"))
+        .Operation("SetBounds", &SceneHandler::SetBounds,
+                   MayBeWired("a response that rebuilds part of the stage"))
         .Operation("SpawnSmallFry", &SceneHandler::SpawnSmallFry)
         .Operation("SpawnBiggie", &SceneHandler::SpawnBiggie)
         .Operation("SpawnPredator", &SceneHandler::SpawnPredator)
@@ -84,7 +89,12 @@ void SceneHandler::Describe(Type<SceneHandler>& type) {
         .Operation("ActivateEnemies", &SceneHandler::ActivateEnemies)
         // Before the cameras and everything else that starts, since they look for the proxy and the
         // pools' asteroids.
-        .RunOrder(-50);
+        .RunOrder(-50)
+        .CarriedBy("game", "which builds the stage")
+        .FindsObject("Bounds Top Left")
+        .FindsObject("Bounds Bottom Right")
+        .FindsObject("Bounds Background Top Left")
+        .FindsObject("Bounds Background Bottom Right");
 }
 
 void SceneHandler::OnCreate() {

@@ -17,7 +17,8 @@ constexpr int kFrameRate = 60;
 void IntroCredits::Describe(Type<IntroCredits>& type) {
     type.Field("waitTime", &IntroCredits::waitTime)
         .Field("playMusic", &IntroCredits::playMusic, Required, Raises)
-        .Field("showTitleScreen", &IntroCredits::showTitleScreen, Required);
+        .Field("showTitleScreen", &IntroCredits::showTitleScreen, Required)
+        .CarriedBy("intro", "which reads the settings and moves on to the title");
 }
 
 void IntroCredits::OnStart() {

@@ -31,8 +31,8 @@ bool UsesOnlineServices(platforms platform) {
 void TitleManager::Describe(Type<TitleManager>& type) {
     type.Field("global", &TitleManager::global, Required)
         .Field("myEventSystem", &TitleManager::myEventSystem, Required)
-        .Field("firstButton", &TitleManager::firstButton)
-        .Field("MainGameSceneName", &TitleManager::MainGameSceneName)
+        .Field("firstButton", &TitleManager::firstButton, Required)
+        .Field("MainGameSceneName", &TitleManager::MainGameSceneName, Required)
         .Field("LoadoutSceneName", &TitleManager::LoadoutSceneName)
         .Field("TitleSceneName", &TitleManager::TitleSceneName)
         .Field("startTransitionEvent", &TitleManager::startTransitionEvent, Required, Raises)
@@ -57,12 +57,16 @@ void TitleManager::Describe(Type<TitleManager>& type) {
         .Field("vcamTitle", &TitleManager::vcamTitle, Required)
         .Field("vcamMainMenu", &TitleManager::vcamMainMenu, Required)
         .Field("mainMenu", &TitleManager::mainMenu, Required)
-        .Field("titleScreenObjects", &TitleManager::titleScreenObjects)
-        .Operation("PlayGame", &TitleManager::PlayGame)
-        .Operation("QuitGame", &TitleManager::QuitGame)
-        .Operation("LogoutOfEpicAccount", &TitleManager::LogoutOfEpicAccount)
-        .Operation("StartButtonPressed", &TitleManager::StartButtonPressed)
-        .Operation("IsLoggingIn", &TitleManager::IsLoggingIn);
+        .Field("titleScreenObjects", &TitleManager::titleScreenObjects, Required)
+        .Operation("PlayGame", &TitleManager::PlayGame, Wired("the main menu's Play button"))
+        .Operation("QuitGame", &TitleManager::QuitGame, Wired("the main menu's Quit button"))
+        .Operation("LogoutOfEpicAccount", &TitleManager::LogoutOfEpicAccount,
+                   MayBeWired("the logout button of online-services builds"))
+        .Operation("StartButtonPressed", &TitleManager::StartButtonPressed,
+                   MayBeWired("the online-services login flow"))
+        .Operation("IsLoggingIn", &TitleManager::IsLoggingIn, MayBeWired("the answer to a failed login"))
+        .CarriedBy("title", "which runs the press-start screen and the main menu")
+        .FindsObject("Loader");
 }
 
 void TitleManager::OnCreate() {

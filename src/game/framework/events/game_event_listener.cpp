@@ -10,7 +10,10 @@ void GameEventListeners::Describe(Type<GameEventListeners>& type) {
 }
 
 void GameEventListener::Describe(Type<GameEventListener>& type) {
-    type.Field("gameEventListeners", &GameEventListener::gameEventListeners);
+    type.Field("gameEventListeners", &GameEventListener::gameEventListeners)
+        .CarriedBy("intro", "which answers the intro's play-music event")
+        .CarriedBy("title", "which answers the press of start")
+        .CarriedBy("game", "through which the round, the HUD and the missions answer their events");
 }
 
 void GameEventListener::Register() {

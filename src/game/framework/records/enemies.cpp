@@ -41,7 +41,7 @@ void AllEnemies::Describe(Type<AllEnemies>& type) {
         .Field("predator", &AllEnemies::predator)
         .Field("biggie", &AllEnemies::biggie)
         .Field("turret", &AllEnemies::turret)
-        .Field("enemyTypes", &AllEnemies::enemyTypes);
+        .Field("enemyTypes", &AllEnemies::enemyTypes, Required);
 }
 
 void Difficulty::Describe(Type<Difficulty>& type) {

@@ -14,8 +14,9 @@ void SaveSystemManager::Describe(Type<SaveSystemManager>& type) {
         .Operation("LoadGame", &SaveSystemManager::LoadGame)
         .Operation("NewGame", &SaveSystemManager::NewGame)
         .Operation("SaveGame", &SaveSystemManager::SaveGame)
-        .Operation("ResetGame", &SaveSystemManager::ResetGame);
+        .Operation("ResetGame", &SaveSystemManager::ResetGame, MayBeWired("the reset page's confirm button"));
     type.RunOrder(-1000);  // Others load and save when they start.
+    type.CarriedBy("intro", "which reads the save file before the title");
 }
 
 std::string SaveSystemManager::Problem() const {

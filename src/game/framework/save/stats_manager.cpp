@@ -33,16 +33,26 @@ void StatsManager::Describe(Type<StatsManager>& type) {
         .Field("achievementDontGetHit1", &StatsManager::achievementDontGetHit1, RaisesUnanswered)
         .Field("achievementDontGetHit2", &StatsManager::achievementDontGetHit2, RaisesUnanswered)
         .Field("achievementCompleteWaves", &StatsManager::achievementCompleteWaves, RaisesUnanswered)
-        .Operation("AddToEnemyKillsSmallFry", &StatsManager::AddToEnemyKillsSmallFry)
-        .Operation("AddToEnemyKillsPredator", &StatsManager::AddToEnemyKillsPredator)
-        .Operation("AddToEnemyKillsBomber", &StatsManager::AddToEnemyKillsBomber)
-        .Operation("AddToEnemyKillsTurret", &StatsManager::AddToEnemyKillsTurret)
-        .Operation("AddToEnemyKillsBiggie", &StatsManager::AddToEnemyKillsBiggie)
-        .Operation("AddToEnemyKillsTotal", &StatsManager::AddToEnemyKillsTotal)
-        .Operation("AddToEnemyKillsEnergyCritical", &StatsManager::AddToEnemyKillsEnergyCritical)
-        .Operation("WaveCompleted", &StatsManager::WaveCompleted)
-        .Operation("CheckIfPlayerTookDamage", &StatsManager::CheckIfPlayerTookDamage)
-        .Operation("CheckUnlocks", &StatsManager::CheckUnlocks);
+        .Operation("AddToEnemyKillsSmallFry", &StatsManager::AddToEnemyKillsSmallFry,
+                   Wired("the answer to the small fry's death"))
+        .Operation("AddToEnemyKillsPredator", &StatsManager::AddToEnemyKillsPredator,
+                   Wired("the answer to the predator's death"))
+        .Operation("AddToEnemyKillsBomber", &StatsManager::AddToEnemyKillsBomber,
+                   Wired("the answer to the bomber's death"))
+        .Operation("AddToEnemyKillsTurret", &StatsManager::AddToEnemyKillsTurret,
+                   Wired("the answer to the turret's death"))
+        .Operation("AddToEnemyKillsBiggie", &StatsManager::AddToEnemyKillsBiggie,
+                   Wired("the answer to the biggie's death"))
+        .Operation("AddToEnemyKillsTotal", &StatsManager::AddToEnemyKillsTotal,
+                   Wired("the answer to any enemy's death"))
+        .Operation("AddToEnemyKillsEnergyCritical", &StatsManager::AddToEnemyKillsEnergyCritical,
+                   Wired("the answer to any enemy's death"))
+        .Operation("WaveCompleted", &StatsManager::WaveCompleted,
+                   Wired("the answer to the wave-completed event"))
+        .Operation("CheckIfPlayerTookDamage", &StatsManager::CheckIfPlayerTookDamage,
+                   Wired("the answer to the wave-completed event"))
+        .Operation("CheckUnlocks", &StatsManager::CheckUnlocks, Wired("the answer to the unlock event"))
+        .CarriedBy("game", "which counts kills, waves and unlocks");
 }
 
 void StatsManager::OnCreate() {

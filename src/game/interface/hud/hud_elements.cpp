@@ -16,9 +16,10 @@ namespace Tarnwick {
 
 void Score::Describe(Type<Score>& type) {
     type.Field("score", &Score::score, Required)
-        .Operation("StartScoring", &Score::StartScoring)
-        .Operation("UpdateScore", &Score::UpdateScore)
-        .Operation("SetText", &Score::SetText);
+        .Operation("StartScoring", &Score::StartScoring, Wired("the answer to the start of play"))
+        .Operation("UpdateScore", &Score::UpdateScore, Wired("the answer to collected stardust"))
+        .Operation("SetText", &Score::SetText, MayBeWired("a response that sets the score's text"))
+        .FindsObject("ScoreUI");
 }
 
 void Score::OnStart() {
@@ -47,8 +48,10 @@ void UIAbilityIcon::Describe(Type<UIAbilityIcon>& type) {
         .Field("pulseSpeed", &UIAbilityIcon::pulseSpeed)
         .Field("curve", &UIAbilityIcon::curve)
         .Field("abilityReadyAudio", &UIAbilityIcon::abilityReadyAudio)
-        .Operation("AbilityActivated", &UIAbilityIcon::AbilityActivated)
-        .Operation("AbilityReady", &UIAbilityIcon::AbilityReady);
+        .Operation("AbilityActivated", &UIAbilityIcon::AbilityActivated,
+                   Wired("the answer to the ability's activation"))
+        .Operation("AbilityReady", &UIAbilityIcon::AbilityReady,
+                   Wired("the answer to the ability's readiness"));
 }
 
 void UIAbilityIcon::OnStart() {
@@ -90,7 +93,8 @@ void UICameraShake::Describe(Type<UICameraShake>& type) {
         .Field("speed", &UICameraShake::speed)
         .Field("magnitude", &UICameraShake::magnitude)
         .Field("falloff", &UICameraShake::falloff)
-        .Operation("Shake", &UICameraShake::Shake);
+        .Operation("Shake", &UICameraShake::Shake,
+                   Wired("the answer to the thrust's and the damage's shake events"));
 }
 
 void UICameraShake::OnCreate() {
@@ -135,7 +139,8 @@ Routine UICameraShake::Shaking() {
 }
 
 void UICharacterCockpit::Describe(Type<UICharacterCockpit>& type) {
-    type.Field("sprites", &UICharacterCockpit::sprites);
+    type.Field("sprites", &UICharacterCockpit::sprites, Required)
+        .CarriedBy("game", "which shows the pilot on the HUD");
 }
 
 void UICharacterCockpit::OnCreate() {
@@ -163,7 +168,7 @@ void UICharacterCockpit::OnFrame() {
 void UITextRepeater::Describe(Type<UITextRepeater>& type) {
     type.Field("localizeTerm", &UITextRepeater::localizeTerm)
         .Field("repeatCount", &UITextRepeater::repeatCount)
-        .Operation("Setup", &UITextRepeater::Setup);
+        .Operation("Setup", &UITextRepeater::Setup, MayBeWired("a response that repeats the text again"));
 }
 
 void UITextRepeater::OnCreate() {

@@ -51,7 +51,7 @@ void RefreshUI::Describe(Type<RefreshUI>& type) {
     type.Field("activateItemsOnStart", &RefreshUI::activateItemsOnStart)
         .Field("delayStart", &RefreshUI::delayStart)
         .Field("gameObjectsToActivate", &RefreshUI::gameObjectsToActivate)
-        .Operation("Refresh", &RefreshUI::Refresh);
+        .Operation("Refresh", &RefreshUI::Refresh, Wired("the page that lays itself out again"));
 }
 
 void RefreshUI::OnStart() {

@@ -291,8 +291,10 @@ void UpdateLoadoutInfo::Describe(Type<UpdateLoadoutInfo>& type) {
         .Field("image", &UpdateLoadoutInfo::image)
         .Field("playerData", &UpdateLoadoutInfo::playerData)
         .Field("menuItem", &UpdateLoadoutInfo::menuItem)
-        .Operation("UpdateInfo", &UpdateLoadoutInfo::UpdateInfo)
-        .Operation("UpdateColors", &UpdateLoadoutInfo::UpdateColors);
+        .Operation("UpdateInfo", &UpdateLoadoutInfo::UpdateInfo,
+                   MayBeWired("a response that refreshes the item's details"))
+        .Operation("UpdateColors", &UpdateLoadoutInfo::UpdateColors,
+                   MayBeWired("a response that refreshes the item's colours"));
 }
 
 void UpdateLoadoutInfo::OnCreate() {
@@ -395,9 +397,12 @@ void UILoadoutHeader::Describe(Type<UILoadoutHeader>& type) {
         .Field("character", &UILoadoutHeader::character)
         .Field("weapon", &UILoadoutHeader::weapon)
         .Field("ship", &UILoadoutHeader::ship)
-        .Operation("UpdateTextToCharacter", &UILoadoutHeader::UpdateTextToCharacter)
-        .Operation("UpdateTextToWeapon", &UILoadoutHeader::UpdateTextToWeapon)
-        .Operation("UpdateTextToShip", &UILoadoutHeader::UpdateTextToShip);
+        .Operation("UpdateTextToCharacter", &UILoadoutHeader::UpdateTextToCharacter,
+                   Wired("the loadout page's Pilot tab"))
+        .Operation("UpdateTextToWeapon", &UILoadoutHeader::UpdateTextToWeapon,
+                   Wired("the loadout page's Weapon tab"))
+        .Operation("UpdateTextToShip", &UILoadoutHeader::UpdateTextToShip,
+                   Wired("the loadout page's Ship tab"));
 }
 
 void UILoadoutHeader::UpdateTextToCharacter() {
@@ -412,7 +417,8 @@ void UILoadoutHeader::UpdateTextToShip() {
 
 void StardustDisplay::Describe(Type<StardustDisplay>& type) {
     type.Field("text", &StardustDisplay::text)
-        .Operation("UpdateStardustCollectedUI", &StardustDisplay::UpdateStardustCollectedUI);
+        .Operation("UpdateStardustCollectedUI", &StardustDisplay::UpdateStardustCollectedUI,
+                   Wired("the answer to the shop's stardust update"));
 }
 
 void StardustDisplay::UpdateStardustCollectedUI() {

@@ -32,9 +32,14 @@ void ModularUIMenu::Describe(Type<ModularUIMenu>& type) {
         .Field("subMenus", &ModularUIMenu::subMenus)
         .Field("deactivateOnStart", &ModularUIMenu::deactivateOnStart)
         .Field("inputSlot", &ModularUIMenu::inputSlot)
-        .Operation("MouseDeselectMenuItems", &ModularUIMenu::MouseDeselectMenuItems)
-        .Operation("SetDefaultUIPosition", &ModularUIMenu::SetDefaultUIPosition)
-        .Operation("Unpause", &ModularUIMenu::Unpause);
+        .Operation("MouseDeselectMenuItems", &ModularUIMenu::MouseDeselectMenuItems,
+                   MayBeWired("a page's pointer-hover answer"))
+        .Operation("SetDefaultUIPosition", &ModularUIMenu::SetDefaultUIPosition,
+                   MayBeWired("a response that puts a page back in place"))
+        .Operation("Unpause", &ModularUIMenu::Unpause, Wired("the pause page's Resume button"))
+        .CarriedBy("title", "which runs the main menu's pages")
+        .CarriedBy("game", "which runs the loadout, pause and end-of-round pages")
+        .FindsObject("EventSystem");
 }
 
 void ModularUIMenu::OnCreate() {

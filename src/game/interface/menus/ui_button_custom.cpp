@@ -72,10 +72,15 @@ void UIButtonCustom::Describe(Type<UIButtonCustom>& type) {
         .Field("buttonToSelect", &UIButtonCustom::buttonToSelect)
         .Field("updateFontAssets", &UIButtonCustom::updateFontAssets)
         .Operation("ButtonPressed", &UIButtonCustom::ButtonPressed)
-        .Operation("OnButtonDownOpenMenu", &UIButtonCustom::OnButtonDownOpenMenu)
-        .Operation("SetButtonToSelect", &UIButtonCustom::SetButtonToSelect)
-        .Operation("SetMenuToOpen", &UIButtonCustom::SetMenuToOpen)
-        .Operation("UpdateLanguages", &UIButtonCustom::UpdateLanguages);
+        .Operation("OnButtonDownOpenMenu", &UIButtonCustom::OnButtonDownOpenMenu,
+                   Wired("the buttons that open pages"))
+        .Operation("SetButtonToSelect", &UIButtonCustom::SetButtonToSelect,
+                   MayBeWired("a response that picks the button to select next"))
+        .Operation("SetMenuToOpen", &UIButtonCustom::SetMenuToOpen,
+                   MayBeWired("a response that picks the page to open"))
+        .Operation("UpdateLanguages", &UIButtonCustom::UpdateLanguages,
+                   MayBeWired("the answer to the language change"))
+        .FindsObject("EventSystem");
 }
 
 void UIButtonCustom::OnCreate() {
@@ -266,8 +271,9 @@ void UIButtonImage::Describe(Type<UIButtonImage>& type) {
         .Field("buttonConfirmedAudio", &UIButtonImage::buttonConfirmedAudio)
         .Field("gameEvents", &UIButtonImage::gameEvents, Raises)
         .Field("gameActions", &UIButtonImage::gameActions)
-        .Operation("ButtonPressed", &UIButtonImage::ButtonPressed)
-        .Operation("OnButtonDownOpenMenu", &UIButtonImage::OnButtonDownOpenMenu);
+        .Operation("ButtonPressed", &UIButtonImage::ButtonPressed, MayBeWired("a picture button's click"))
+        .Operation("OnButtonDownOpenMenu", &UIButtonImage::OnButtonDownOpenMenu,
+                   MayBeWired("a picture button that opens a page"));
 }
 
 void UIButtonImage::OnCreate() {
@@ -356,7 +362,8 @@ void UITextCustom::PassOn() {
 }
 
 void UITouchArea::Describe(Type<UITouchArea>& type) {
-    type.Operation("UpdateSize", &UITouchArea::UpdateSize);
+    type.Operation("UpdateSize", &UITouchArea::UpdateSize,
+                   MayBeWired("a response that resizes a touch area"));
 }
 
 void UITouchArea::OnCreate() {

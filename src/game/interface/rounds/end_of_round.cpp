@@ -22,9 +22,10 @@ std::string_view ApplicationVersion() {
 
 void UIMenuEndOfRound::Describe(Type<UIMenuEndOfRound>& type) {
     type.Field("scoreIntVariable", &UIMenuEndOfRound::scoreIntVariable, Required)
-        .Field("currentScore", &UIMenuEndOfRound::currentScore)
-        .Field("highScore", &UIMenuEndOfRound::highScore)
-        .Operation("ShouldSkipLoadoutMenu", &UIMenuEndOfRound::ShouldSkipLoadoutMenu);
+        .Field("currentScore", &UIMenuEndOfRound::currentScore, Required)
+        .Field("highScore", &UIMenuEndOfRound::highScore, Required)
+        .Operation("ShouldSkipLoadoutMenu", &UIMenuEndOfRound::ShouldSkipLoadoutMenu,
+                   Wired("the end-of-round page's buttons"));
 }
 
 void UIMenuEndOfRound::ShowScore() {
@@ -49,7 +50,8 @@ void UICreditsMenu::Describe(Type<UICreditsMenu>& type) {
         .Field("startPos", &UICreditsMenu::startPos)
         .Field("endPos", &UICreditsMenu::endPos)
         .Field("curve", &UICreditsMenu::curve)
-        .Field("scrollSpeed", &UICreditsMenu::scrollSpeed);
+        .Field("scrollSpeed", &UICreditsMenu::scrollSpeed)
+        .CarriedBy("title", "which scrolls the credits");
 }
 
 void UICreditsMenu::OnEnable() {
@@ -76,7 +78,8 @@ Routine UICreditsMenu::Scroll() {
 }
 
 void UIMenuURL::Describe(Type<UIMenuURL>& type) {
-    type.Field("targetURL", &UIMenuURL::targetURL).Operation("OpenURL", &UIMenuURL::OpenURL);
+    type.Field("targetURL", &UIMenuURL::targetURL)
+        .Operation("OpenURL", &UIMenuURL::OpenURL, Wired("the main menu's Website button"));
 }
 
 void UIMenuURL::OnCreate() {
@@ -108,7 +111,9 @@ void UIMenuURL::OpenURL() {
 }
 
 void VersionNumber::Describe(Type<VersionNumber>& type) {
-    type.Field("versionNum", &VersionNumber::versionNum).Field("prefaceText", &VersionNumber::prefaceText);
+    type.Field("versionNum", &VersionNumber::versionNum)
+        .Field("prefaceText", &VersionNumber::prefaceText)
+        .MayBeCarriedBy("title", "which shows the version on the main menu");
 }
 
 void VersionNumber::OnStart() {

@@ -35,16 +35,23 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("UIWaveBig", &SettingsManager::UIWaveBig)
         .Field("allUIVisible", &SettingsManager::allUIVisible)
         .Operation("ApplySettings", &SettingsManager::ApplySettings)
-        .Operation("UIToggleAllOn", &SettingsManager::UIToggleAllOn)
-        .Operation("UIToggleAllOff", &SettingsManager::UIToggleAllOff)
-        .Operation("FlipCharacter", &SettingsManager::FlipCharacter)
-        .Operation("FlipScore", &SettingsManager::FlipScore)
-        .Operation("FlipEnergy", &SettingsManager::FlipEnergy)
-        .Operation("FlipEnergyCritical", &SettingsManager::FlipEnergyCritical)
-        .Operation("FlipWave", &SettingsManager::FlipWave)
-        .Operation("FlipWaveBig", &SettingsManager::FlipWaveBig)
-        .Operation("FlipObjectives", &SettingsManager::FlipObjectives)
-        .Operation("FlipAbility", &SettingsManager::FlipAbility);
+        .Operation("UIToggleAllOn", &SettingsManager::UIToggleAllOn,
+                   Wired("the HUD settings page's All on switch"))
+        .Operation("UIToggleAllOff", &SettingsManager::UIToggleAllOff,
+                   Wired("the HUD settings page's All off switch"))
+        .Operation("FlipCharacter", &SettingsManager::FlipCharacter,
+                   Wired("the HUD settings page's switches"))
+        .Operation("FlipScore", &SettingsManager::FlipScore, Wired("the HUD settings page's switches"))
+        .Operation("FlipEnergy", &SettingsManager::FlipEnergy, Wired("the HUD settings page's switches"))
+        .Operation("FlipEnergyCritical", &SettingsManager::FlipEnergyCritical,
+                   Wired("the HUD settings page's switches"))
+        .Operation("FlipWave", &SettingsManager::FlipWave, Wired("the HUD settings page's switches"))
+        .Operation("FlipWaveBig", &SettingsManager::FlipWaveBig, Wired("the HUD settings page's switches"))
+        .Operation("FlipObjectives", &SettingsManager::FlipObjectives,
+                   Wired("the HUD settings page's switches"))
+        .Operation("FlipAbility", &SettingsManager::FlipAbility, Wired("the HUD settings page's switches"))
+        .CarriedBy("title", "which applies the HUD switches of the settings page")
+        .CarriedBy("game", "which shows the HUD's parts as the settings say");
 }
 
 void SettingsManager::OnStart() {

@@ -67,15 +67,22 @@ void UIMenuGraphics::Describe(Type<UIMenuGraphics>& type) {
         .Field("resolutions", &UIMenuGraphics::resolutions)
         .Field("textResolutions", &UIMenuGraphics::textResolutions)
         .Field("timeBetween", &UIMenuGraphics::timeBetween)
-        .Operation("ApplyGraphics", &UIMenuGraphics::ApplyGraphics)
-        .Operation("ChangeResolution", &UIMenuGraphics::ChangeResolution)
-        .Operation("UpdateResolution", &UIMenuGraphics::UpdateResolution)
-        .Operation("ResolutionUp", &UIMenuGraphics::ResolutionUp)
-        .Operation("SetFullscreen", &UIMenuGraphics::SetFullscreen)
-        .Operation("ToggleFullscreen", &UIMenuGraphics::ToggleFullscreen)
-        .Operation("SetVSYNC", &UIMenuGraphics::SetVSYNC)
-        .Operation("ToggleVSYNC", &UIMenuGraphics::ToggleVSYNC)
-        .Operation("ResolutionIsSelected", &UIMenuGraphics::ResolutionIsSelected);
+        .Operation("ApplyGraphics", &UIMenuGraphics::ApplyGraphics,
+                   MayBeWired("a response that applies the graphics settings"))
+        .Operation("ChangeResolution", &UIMenuGraphics::ChangeResolution,
+                   Wired("the graphics page's resolution control"))
+        .Operation("UpdateResolution", &UIMenuGraphics::UpdateResolution,
+                   MayBeWired("a response that shows the chosen resolution"))
+        .Operation("ResolutionUp", &UIMenuGraphics::ResolutionUp,
+                   MayBeWired("a response that steps the resolution up"))
+        .Operation("SetFullscreen", &UIMenuGraphics::SetFullscreen,
+                   MayBeWired("a response that sets fullscreen"))
+        .Operation("ToggleFullscreen", &UIMenuGraphics::ToggleFullscreen,
+                   Wired("the graphics page's Fullscreen switch"))
+        .Operation("SetVSYNC", &UIMenuGraphics::SetVSYNC, MayBeWired("a response that sets vsync"))
+        .Operation("ToggleVSYNC", &UIMenuGraphics::ToggleVSYNC, Wired("the graphics page's VSync switch"))
+        .Operation("ResolutionIsSelected", &UIMenuGraphics::ResolutionIsSelected,
+                   MayBeWired("a response that marks the resolution control as selected"));
 }
 
 void UIMenuGraphics::OnCreate() {
@@ -191,7 +198,8 @@ void UIButtonResolution::Describe(Type<UIButtonResolution>& type) {
         .Field("backButton", &UIButtonResolution::backButton)
         .Field("text", &UIButtonResolution::text)
         .Field("uiMenuGraphics", &UIButtonResolution::uiMenuGraphics)
-        .Operation("SetResolution", &UIButtonResolution::SetResolution)
+        .Operation("SetResolution", &UIButtonResolution::SetResolution,
+                   Wired("the resolution page's buttons"))
         .Operation("SetNavigation", &UIButtonResolution::SetNavigation);
 }
 
@@ -298,8 +306,9 @@ void UIMenuAudio::Describe(Type<UIMenuAudio>& type) {
         .Field("toggleSFXOn", &UIMenuAudio::toggleSFXOn, Raises)
         .Field("toggleSFXOff", &UIMenuAudio::toggleSFXOff, Raises)
         .Field("sfxText", &UIMenuAudio::sfxText)
-        .Operation("ToggleMusicButton", &UIMenuAudio::ToggleMusicButton)
-        .Operation("ToggleSFXButton", &UIMenuAudio::ToggleSFXButton)
+        .Operation("ToggleMusicButton", &UIMenuAudio::ToggleMusicButton,
+                   Wired("the audio page's Music switch"))
+        .Operation("ToggleSFXButton", &UIMenuAudio::ToggleSFXButton, Wired("the audio page's Sound switch"))
         .Operation("ToggleMusicOn", &UIMenuAudio::ToggleMusicOn)
         .Operation("ToggleMusicOff", &UIMenuAudio::ToggleMusicOff)
         .Operation("ToggleSFXOn", &UIMenuAudio::ToggleSFXOn)
@@ -372,7 +381,7 @@ void UIMenuLanguage::OnEnable() {
 
 void UIButtonLanguage::Describe(Type<UIButtonLanguage>& type) {
     type.Field("updateLanguageEvent", &UIButtonLanguage::updateLanguageEvent, Raises)
-        .Operation("ChangeLanguage", &UIButtonLanguage::ChangeLanguage);
+        .Operation("ChangeLanguage", &UIButtonLanguage::ChangeLanguage, Wired("the language page's buttons"));
 }
 
 void UIButtonLanguage::ChangeLanguage(const std::string& language) {

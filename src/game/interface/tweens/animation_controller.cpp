@@ -120,8 +120,11 @@ void AnimationController::Describe(Type<AnimationController>& type) {
         .Field("canvasG", &AnimationController::canvasG)
         .Field("animations", &AnimationController::animations)
         .Field("playOnStart", &AnimationController::playOnStart)
-        .Operation("StartTime", &AnimationController::StartTime)
-        .Operation("StopAnimation", &AnimationController::StopAnimation);
+        .Operation("StartTime", &AnimationController::StartTime,
+                   Wired("the answers to the round's menu and HUD events"))
+        .Operation("StopAnimation", &AnimationController::StopAnimation,
+                   MayBeWired("a response that stops a tween"))
+        .CarriedBy("game", "which plays the loadout's and the HUD's tweens");
 }
 
 void AnimationController::OnStart() {

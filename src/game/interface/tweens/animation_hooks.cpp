@@ -8,7 +8,8 @@ namespace Tarnwick {
 
 void AnimationList::Describe(Type<AnimationList>& type) {
     type.Field("animations", &AnimationList::animations)
-        .Operation("PlayAnimation", &AnimationList::PlayAnimation);
+        .Operation("PlayAnimation", &AnimationList::PlayAnimation,
+                   MayBeWired("an animation event or a response"));
 }
 
 void AnimationList::PlayAnimation(int num) {
@@ -21,7 +22,8 @@ void AnimationList::PlayAnimation(int num) {
 
 void AnimationEventTrigger::Describe(Type<AnimationEventTrigger>& type) {
     type.Field("gameEvent", &AnimationEventTrigger::gameEvent, Raises)
-        .Operation("TriggerGameEvent", &AnimationEventTrigger::TriggerGameEvent);
+        .Operation("TriggerGameEvent", &AnimationEventTrigger::TriggerGameEvent,
+                   MayBeWired("an animation event"));
 }
 
 void AnimationEventTrigger::TriggerGameEvent() {
@@ -29,11 +31,13 @@ void AnimationEventTrigger::TriggerGameEvent() {
 }
 
 void AnimationSetActive::Describe(Type<AnimationSetActive>& type) {
-    type.Operation("SetActive", &AnimationSetActive::SetActive);
+    type.Operation("SetActive", &AnimationSetActive::SetActive,
+                   MayBeWired("an animation event or a response"));
 }
 
 void SimpleDisable::Describe(Type<SimpleDisable>& type) {
-    type.Operation("SetInactive", &SimpleDisable::SetInactive);
+    type.Operation("SetInactive", &SimpleDisable::SetInactive,
+                   MayBeWired("an animation event or a response"));
 }
 
 }  // namespace Tarnwick

@@ -14,7 +14,9 @@ void CameraController::Describe(Type<CameraController>& type) {
     type.Field("loopCameras", &CameraController::loopCameras)
         .Field("camSize", &CameraController::camSize)
         .Operation("GetBounds", &CameraController::GetBounds)
-        .Operation("GetCamInfo", &CameraController::GetCamInfo);
+        .Operation("GetCamInfo", &CameraController::GetCamInfo)
+        .CarriedBy("first_generation", "which moves the old camera rig")
+        .CarriedBy("second_generation", "which moves the old camera rig");
 }
 
 std::array<Ref<Camera>, 9>& CameraController::cameras() {

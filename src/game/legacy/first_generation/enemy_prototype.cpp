@@ -40,8 +40,10 @@ void EnemyPrototype::Describe(Type<EnemyPrototype>& type) {
         .Field("rocketLoop", &EnemyPrototype::rocketLoop)
         .Field("maxAudioDist", &EnemyPrototype::maxAudioDist)
         .Operation("OnObjectSpawn", &EnemyPrototype::OnObjectSpawn)
-        .Operation("SetPlayerInRange", &EnemyPrototype::SetPlayerInRange)
-        .Operation("SetPlayerInShootingRange", &EnemyPrototype::SetPlayerInShootingRange);
+        .Operation("SetPlayerInRange", &EnemyPrototype::SetPlayerInRange,
+                   MayBeWired("the old enemy's detector"))
+        .Operation("SetPlayerInShootingRange", &EnemyPrototype::SetPlayerInShootingRange,
+                   MayBeWired("the old enemy's detector"));
 }
 
 void EnemyPrototype::OnCreate() {

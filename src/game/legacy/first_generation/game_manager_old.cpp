@@ -12,6 +12,8 @@
 
 namespace Tarnwick {
 
+// The four bounds markers are not among the objects that it finds: in the shipped scenes the test zone's
+// manager makes them as the scene is created, and the check sees only what the scenes hold.
 void GameManagerOld::Describe(Type<GameManagerOld>& type) {
     type.Field("boundsObjects", &GameManagerOld::boundsObjects)
         .Field("scoreUI", &GameManagerOld::scoreUI)
@@ -19,11 +21,19 @@ void GameManagerOld::Describe(Type<GameManagerOld>& type) {
         .Field("musicManager", &GameManagerOld::musicManager)
         .Field("sfxManager", &GameManagerOld::sfxManager)
         .Field("seedData", &GameManagerOld::seedData)
-        .Operation("SetBounds", &GameManagerOld::SetBounds)
-        .Operation("ResetGameplayLoop", &GameManagerOld::ResetGameplayLoop)
-        .Operation("ResetScore", &GameManagerOld::ResetScore)
-        .Operation("UpdateScore", &GameManagerOld::UpdateScore)
-        .Operation("EndRound", &GameManagerOld::EndRound);
+        .Operation("SetBounds", &GameManagerOld::SetBounds,
+                   MayBeWired("a response that sets the bounds again"))
+        .Operation("ResetGameplayLoop", &GameManagerOld::ResetGameplayLoop,
+                   MayBeWired("a response that restarts the old round"))
+        .Operation("ResetScore", &GameManagerOld::ResetScore,
+                   MayBeWired("a response that clears the old score"))
+        .Operation("UpdateScore", &GameManagerOld::UpdateScore,
+                   MayBeWired("a response that shows the old score"))
+        .Operation("EndRound", &GameManagerOld::EndRound, MayBeWired("a response that ends the old round"))
+        .CarriedBy("first_generation", "which runs the first-generation round")
+        .CarriedBy("second_generation", "which runs the second-generation round")
+        .FindsObject("MusicManager")
+        .FindsObject("SFXManager");
 }
 
 void GameManagerOld::OnCreate() {
@@ -131,7 +141,7 @@ ObjectPoolItem::ObjectPoolItem(std::string name, Template* original, int amount,
       shouldExpand(expand) {}
 
 void ObjectPooler::Describe(Type<ObjectPooler>& type) {
-    type.Field("itemsToPool", &ObjectPooler::itemsToPool);
+    type.Field("itemsToPool", &ObjectPooler::itemsToPool, Required);
 }
 
 void ObjectPooler::OnCreate() {
@@ -197,7 +207,8 @@ int ObjectPooler::AddObject(std::string name, Template* original, int amount, bo
 
 void SpawnGroupHandler::Describe(Type<SpawnGroupHandler>& type) {
     type.Field("objs", &SpawnGroupHandler::objs)
-        .Operation("OnObjectSpawn", &SpawnGroupHandler::OnObjectSpawn);
+        .Operation("OnObjectSpawn", &SpawnGroupHandler::OnObjectSpawn,
+                   Wired("the spawn group's animation event"));
 }
 
 int SpawnGroupHandler::MemberCount() const {

@@ -19,8 +19,8 @@ void Quit() {
 
 void MainMenu::Describe(Type<MainMenu>& type) {
     type.Field("playerId", &MainMenu::playerId)
-        .Operation("PlayGame", &MainMenu::PlayGame)
-        .Operation("QuitGame", &MainMenu::QuitGame);
+        .Operation("PlayGame", &MainMenu::PlayGame, Wired("the first-generation menu's Play button"))
+        .Operation("QuitGame", &MainMenu::QuitGame, Wired("the first-generation menu's Quit button"));
 }
 
 void MainMenu::OnCreate() {
@@ -45,7 +45,8 @@ void MainMenu::QuitGame() {
 }
 
 void TitleMenu::Describe(Type<TitleMenu>& type) {
-    type.Operation("PlayGame", &TitleMenu::PlayGame).Operation("QuitGame", &TitleMenu::QuitGame);
+    type.Operation("PlayGame", &TitleMenu::PlayGame, Wired("the first-generation title's Play button"))
+        .Operation("QuitGame", &TitleMenu::QuitGame, Wired("the first-generation title's Quit button"));
 }
 
 void TitleMenu::PlayGame() {

@@ -79,7 +79,8 @@ void PlayerControllerOldOld::Describe(Type<PlayerControllerOldOld>& type) {
         .Field("radius", &PlayerControllerOldOld::radius)
         .Field("rocketOn", &PlayerControllerOldOld::rocketOn)
         .Field("rocketOff", &PlayerControllerOldOld::rocketOff)
-        .Field("rocketLoop", &PlayerControllerOldOld::rocketLoop);
+        .Field("rocketLoop", &PlayerControllerOldOld::rocketLoop)
+        .FindsObject("Input Direction");
 }
 
 void PlayerControllerOldOld::OnCreate() {
@@ -177,7 +178,8 @@ void PlayerEnergyOld::Describe(Type<PlayerEnergyOld>& type) {
         .Field("dataHit", &PlayerEnergyOld::dataHit)
         .Field("dataDeath", &PlayerEnergyOld::dataDeath)
         .Field("deathSFX", &PlayerEnergyOld::deathSFX)
-        .Operation("TakeDamage", &PlayerEnergyOld::TakeDamage);
+        .Operation("TakeDamage", &PlayerEnergyOld::TakeDamage,
+                   MayBeWired("a response that damages the old ship"));
 }
 
 void PlayerEnergyOld::OnCreate() {
@@ -317,7 +319,7 @@ void HealthOld::Describe(Type<HealthOld>& type) {
         .Field("pointValue", &HealthOld::pointValue)
         .Field("data", &HealthOld::data)
         .Field("deathSFX", &HealthOld::deathSFX)
-        .Operation("TakeDamage", &HealthOld::TakeDamage);
+        .Operation("TakeDamage", &HealthOld::TakeDamage, MayBeWired("a response that damages an old object"));
 }
 
 void HealthOld::OnStart() {
@@ -368,8 +370,8 @@ void Overheat::Describe(Type<Overheat>& type) {
         .Field("rechargeDelay", &Overheat::rechargeDelay, Required)
         .Field("rechargingAudio", &Overheat::rechargingAudio)
         .Field("fullChargeAudio", &Overheat::fullChargeAudio)
-        .Operation("AddHeat", &Overheat::AddHeat)
-        .Operation("Delay", &Overheat::Delay);
+        .Operation("AddHeat", &Overheat::AddHeat, MayBeWired("a response that heats the old weapon"))
+        .Operation("Delay", &Overheat::Delay, MayBeWired("a response that delays the old weapon's cooling"));
 }
 
 void Overheat::OnStart() {

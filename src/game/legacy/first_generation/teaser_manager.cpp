@@ -53,7 +53,8 @@ void TeaserManager::Describe(Type<TeaserManager>& type) {
         .Field("energyUI", &TeaserManager::energyUI)
         .Field("uiColor", &TeaserManager::uiColor)
         .Operation("LightSettings", &TeaserManager::LightSettings)
-        .Operation("SetLighting", &TeaserManager::SetLighting);
+        .Operation("SetLighting", &TeaserManager::SetLighting)
+        .CarriedBy("first_generation", "which switches the lighting for teaser captures");
 }
 
 void TeaserManager::LightSettings() {

@@ -57,7 +57,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 void MovementTest::Describe(Type<MovementTest>& type) {
     type.Field("ship", &MovementTest::ship, Required)
         .Field("maxTurnSpeed", &MovementTest::maxTurnSpeed)
-        .Field("target", &MovementTest::target, Required);
+        .Field("target", &MovementTest::target, Required)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 float MovementTest::AngleDir(Vec3 fwd, Vec3 targetDir, Vec3 up) {
@@ -94,7 +95,8 @@ void PlayerController02::Describe(Type<PlayerController02>& type) {
         .Field("ship", &PlayerController02::ship, Required)
         .Field("thrustMax", &PlayerController02::thrustMax)
         .Field("thrustAmount", &PlayerController02::thrustAmount)
-        .Field("radius", &PlayerController02::radius);
+        .Field("radius", &PlayerController02::radius)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 void PlayerController02::OnCreate() {
@@ -152,7 +154,8 @@ void PlayerControllerNoPhysics::Describe(Type<PlayerControllerNoPhysics>& type) 
         .Field("targetDistance", &PlayerControllerNoPhysics::targetDistance)
         .Field("speed", &PlayerControllerNoPhysics::speed)
         .Field("drag", &PlayerControllerNoPhysics::drag)
-        .Field("radius", &PlayerControllerNoPhysics::radius);
+        .Field("radius", &PlayerControllerNoPhysics::radius)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 void PlayerControllerNoPhysics::OnStart() {
@@ -198,7 +201,8 @@ void PlayerControllerOld01::Describe(Type<PlayerControllerOld01>& type) {
         .Field("thrustAmount", &PlayerControllerOld01::thrustAmount)
         .Field("drag", &PlayerControllerOld01::drag)
         .Field("radius", &PlayerControllerOld01::radius)
-        .Field("teaserActivated", &PlayerControllerOld01::teaserActivated);
+        .Field("teaserActivated", &PlayerControllerOld01::teaserActivated)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 void PlayerControllerOld01::OnStart() {
@@ -258,7 +262,8 @@ void TurnNew::Describe(Type<TurnNew>& type) {
     type.Field("target", &TurnNew::target, Required)
         .Field("turnSpeed", &TurnNew::turnSpeed)
         .Field("turnPID", &TurnNew::turnPID)
-        .Operation("SetAngle", &TurnNew::SetAngle);
+        .Operation("SetAngle", &TurnNew::SetAngle)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 void TurnNew::OnStart() {
@@ -296,7 +301,8 @@ void TurnShipOld::Describe(Type<TurnShipOld>& type) {
         .Field("spinDirection", &TurnShipOld::spinDirection)
         .Field("ship", &TurnShipOld::ship)
         .Operation("SetShipBody", &TurnShipOld::SetShipBody)
-        .Operation("SetAngle", &TurnShipOld::SetAngle);
+        .Operation("SetAngle", &TurnShipOld::SetAngle)
+        .CarriedBy("prototypes", "one of the movement prototypes");
 }
 
 void TurnShipOld::OnCreate() {

@@ -31,7 +31,8 @@ void InteractiveObject::Describe(Type<InteractiveObject>& type) {
         .Field("data", &InteractiveObject::data)
         .Field("explosionSize", &InteractiveObject::explosionSize)
         .Field("flashTime", &InteractiveObject::flashTime)
-        .Operation("OnObjectSpawn", &InteractiveObject::OnObjectSpawn)
+        .Operation("OnObjectSpawn", &InteractiveObject::OnObjectSpawn,
+                   Wired("the old objects' spawn animation event"))
         .Operation("TakeDamage", &InteractiveObject::TakeDamage);
 }
 
@@ -139,7 +140,8 @@ void BaseShip::FireWeapon() {
 void BaseEnemy::Describe(Type<BaseEnemy>& type) {
     type.Field("turnSpeed", &BaseEnemy::turnSpeed)
         .Field("sideCheckRayLength", &BaseEnemy::sideCheckRayLength)
-        .Operation("TurnShip", &BaseEnemy::TurnShip);
+        .Operation("TurnShip", &BaseEnemy::TurnShip)
+        .CarriedBy("second_generation", "which flies the second-generation enemies");
 }
 
 void BaseEnemy::OnCreate() {
@@ -209,7 +211,8 @@ Routine BaseEnemy::OffScreen() {
 
 void AsteroidControllerOld::Describe(Type<AsteroidControllerOld>& type) {
     type.Field("maxThrust", &AsteroidControllerOld::maxThrust)
-        .Field("maxTorque", &AsteroidControllerOld::maxTorque);
+        .Field("maxTorque", &AsteroidControllerOld::maxTorque)
+        .FindsObject("SceneHandler");
 }
 
 void AsteroidControllerOld::OnCreate() {

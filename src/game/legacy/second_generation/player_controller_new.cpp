@@ -18,7 +18,11 @@ void PlayerControllerNew::Describe(Type<PlayerControllerNew>& type) {
         .Field("rechargeRate", &PlayerControllerNew::rechargeRate)
         .Field("timeBeforeRecharge", &PlayerControllerNew::timeBeforeRecharge)
         .Field("radius", &PlayerControllerNew::radius)
-        .Field("dataDeath", &PlayerControllerNew::dataDeath);
+        .Field("dataDeath", &PlayerControllerNew::dataDeath)
+        .FindsObject("EnergyBar L")
+        .FindsObject("EnergyBar R")
+        .FindsObject("CameraController")
+        .FindsObject("Input Direction");
 }
 
 void PlayerControllerNew::OnCreate() {

@@ -84,7 +84,7 @@ void TestZoneCube::UpdatePosition() {
 
 void TestEventScriptableObject::Describe(Type<TestEventScriptableObject>& type) {
     type.Field("testEvent", &TestEventScriptableObject::testEvent)
-        .Operation("Raise", &TestEventScriptableObject::Raise);
+        .Operation("Raise", &TestEventScriptableObject::Raise, MayBeWired("a test response"));
 }
 
 void TestEvent::Describe(Type<TestEvent>& type) {

@@ -10,11 +10,11 @@ namespace Tarnwick {
 
 void AudioObject::Describe(Type<AudioObject>& type) {
     type.Field("sound", &AudioObject::sound)
-        .Operation("PlaySingle", &AudioObject::PlaySingleAt)
-        .Operation("Play", &AudioObject::Play)
-        .Operation("Pause", &AudioObject::Pause)
-        .Operation("Resume", &AudioObject::Resume)
-        .Operation("Stop", &AudioObject::Stop);
+        .Operation("PlaySingle", &AudioObject::PlaySingleAt, MayBeWired("a response that plays a sound"))
+        .Operation("Play", &AudioObject::Play, MayBeWired("a response that plays a sound"))
+        .Operation("Pause", &AudioObject::Pause, MayBeWired("a response that pauses a sound"))
+        .Operation("Resume", &AudioObject::Resume, MayBeWired("a response that resumes a sound"))
+        .Operation("Stop", &AudioObject::Stop, MayBeWired("a response that stops a sound"));
 }
 
 AudioObject::~AudioObject() {

@@ -22,23 +22,38 @@ void MusicManager::Describe(Type<MusicManager>& type) {
         .Field("sfxBusVol", &MusicManager::sfxBusVol, Required)
         .Field("slowMusicOnStart", &MusicManager::slowMusicOnStart)
         .Field("playMusicOnStart", &MusicManager::playMusicOnStart)
-        .Operation("MusicVolumeOn", &MusicManager::MusicVolumeOn)
-        .Operation("MusicVolumeOff", &MusicManager::MusicVolumeOff)
-        .Operation("SFXVolumeOn", &MusicManager::SFXVolumeOn)
-        .Operation("SFXVolumeOff", &MusicManager::SFXVolumeOff)
-        .Operation("MuffleMusic", &MusicManager::MuffleMusic)
-        .Operation("UnmuffleMusic", &MusicManager::UnmuffleMusic)
-        .Operation("SetTitleMusicSpeed", &MusicManager::SetTitleMusicSpeed)
-        .Operation("PlayMusic", &MusicManager::PlayMusic)
-        .Operation("PauseMusic", &MusicManager::PauseMusic)
-        .Operation("ResumeMusic", &MusicManager::ResumeMusic)
-        .Operation("StopMusic", &MusicManager::StopMusic)
-        .Operation("ChangeTrack", &MusicManager::ChangeTrack)
-        .Operation("ChangeTrackToNext", &MusicManager::ChangeTrackToNext)
-        .Operation("ChangeTrackToRandom", &MusicManager::ChangeTrackToRandom)
-        .Operation("SetTrackNum", &MusicManager::SetTrackNum)
-        .Operation("SetTrackNumToNext", &MusicManager::SetTrackNumToNext)
-        .Operation("SetTrackNumToRandom", &MusicManager::SetTrackNumToRandom);
+        .Operation("MusicVolumeOn", &MusicManager::MusicVolumeOn,
+                   Wired("the answer to the audio page's music-on event"))
+        .Operation("MusicVolumeOff", &MusicManager::MusicVolumeOff,
+                   Wired("the answer to the audio page's music-off event"))
+        .Operation("SFXVolumeOn", &MusicManager::SFXVolumeOn,
+                   Wired("the answer to the audio page's sound-on event"))
+        .Operation("SFXVolumeOff", &MusicManager::SFXVolumeOff,
+                   Wired("the answer to the audio page's sound-off event"))
+        .Operation("MuffleMusic", &MusicManager::MuffleMusic, MayBeWired("a response that muffles the music"))
+        .Operation("UnmuffleMusic", &MusicManager::UnmuffleMusic,
+                   MayBeWired("a response that lifts the muffle"))
+        .Operation("SetTitleMusicSpeed", &MusicManager::SetTitleMusicSpeed,
+                   MayBeWired("a response that slows the title music"))
+        .Operation("PlayMusic", &MusicManager::PlayMusic, Wired("the answer to the intro's play-music event"))
+        .Operation("PauseMusic", &MusicManager::PauseMusic, MayBeWired("a response that pauses the music"))
+        .Operation("ResumeMusic", &MusicManager::ResumeMusic, MayBeWired("a response that resumes the music"))
+        .Operation("StopMusic", &MusicManager::StopMusic, MayBeWired("a response that stops the music"))
+        .Operation("ChangeTrack", &MusicManager::ChangeTrack,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .Operation("ChangeTrackToNext", &MusicManager::ChangeTrackToNext,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .Operation("ChangeTrackToRandom", &MusicManager::ChangeTrackToRandom,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .Operation("SetTrackNum", &MusicManager::SetTrackNum,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .Operation("SetTrackNumToNext", &MusicManager::SetTrackNumToNext,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .Operation("SetTrackNumToRandom", &MusicManager::SetTrackNumToRandom,
+                   MayBeWired("a menu or debug button that picks a track"))
+        .CarriedBy("intro", "which plays the intro's music")
+        .CarriedBy("title", "which applies the music and sound switches as the title starts")
+        .CarriedBy("game", "which applies the music and sound switches as the round starts");
 }
 
 void MusicManager::OnStart() {

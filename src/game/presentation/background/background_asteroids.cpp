@@ -13,7 +13,8 @@ void BackgroudObject::Describe(Type<BackgroudObject>& type) {
         .Field("theme", &BackgroudObject::theme, Required)
         .Field("mesh", &BackgroudObject::mesh, Required)
         .Field("speed", &BackgroudObject::speed)
-        .Operation("UpdateBackground", &BackgroudObject::UpdateBackground);
+        .Operation("UpdateBackground", &BackgroudObject::UpdateBackground,
+                   Wired("the answer to the backdrop's set-background event"));
 }
 
 void BackgroudObject::OnCreate() {
@@ -48,6 +49,10 @@ void BackgroudObject::SetGradientPoints() {
     if (!mat) return;
     mat->SetVector("PointOnGradient_01", {pointOnGradient01, 0, 0});
     mat->SetVector("PointOnGradient_02", {pointOnGradient02, 0, 0});
+}
+
+void BackgroundAsteroidManager::Describe(Type<BackgroundAsteroidManager>& type) {
+    type.CarriedBy("game", "to which the stage builder hands the background asteroids");
 }
 
 void BackgroundAsteroidManager::OnFrame() {

@@ -60,6 +60,8 @@ struct BackgroundAsteroid {
 /// where it was towards the backdrop where it is.
 class BackgroundAsteroidManager : public Component {
 public:
+    static void Describe(Type<BackgroundAsteroidManager>& type);
+
     void OnFrame() override;
 
     void addToSpawnedBgAsteroidsList(const BackgroundAsteroid& bgAsteroid);

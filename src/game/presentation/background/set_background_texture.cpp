@@ -22,7 +22,8 @@ void SetBackgroundTexture::Describe(Type<SetBackgroundTexture>& type) {
         .Field("themeData", &SetBackgroundTexture::themeData, Required)
         .Field("thisBackgroundImage", &SetBackgroundTexture::thisBackgroundImage, Required)
         .Field("targetBackgroundImage", &SetBackgroundTexture::targetBackgroundImage, Required)
-        .Field("setBackground", &SetBackgroundTexture::setBackground, Required, Raises);
+        .Field("setBackground", &SetBackgroundTexture::setBackground, Required, Raises)
+        .FindsObject("Planet");
 }
 
 void SetBackgroundTexture::OnFrame() {

@@ -30,7 +30,9 @@ void Starfield::Describe(Type<Starfield>& type) {
         .Field("starsMax", &Starfield::starsMax)
         .Field("starSize", &Starfield::starSize)
         .Field("starDistance", &Starfield::starDistance)
-        .Field("starClipDistance", &Starfield::starClipDistance);
+        .Field("starClipDistance", &Starfield::starClipDistance)
+        .MayBeCarriedBy("game", "which streams the stars past the view")
+        .MayBeCarriedBy("title", "which streams the stars past the view");
 }
 
 void Starfield::OnStart() {

@@ -27,8 +27,11 @@ void PostProcessing_LowLife::Describe(Type<PostProcessing_LowLife>& type) {
     type.Field("timeToActivate", &PostProcessing_LowLife::timeToActivate)
         .Field("chromaticIntensity", &PostProcessing_LowLife::chromaticIntensity)
         .Field("vignetteIntensity", &PostProcessing_LowLife::vignetteIntensity)
-        .Operation("TurnOn", &PostProcessing_LowLife::TurnOn)
-        .Operation("TurnOff", &PostProcessing_LowLife::TurnOff);
+        .Operation("TurnOn", &PostProcessing_LowLife::TurnOn,
+                   Wired("the answer to the energy-critical start"))
+        .Operation("TurnOff", &PostProcessing_LowLife::TurnOff,
+                   Wired("the answer to the energy-critical end"))
+        .CarriedBy("game", "which closes the screen's edges in while the ship's energy is critical");
 }
 
 void PostProcessing_LowLife::OnStart() {
@@ -95,9 +98,13 @@ void DepthOfFieldToggle::Describe(Type<DepthOfFieldToggle>& type) {
     type.Field("zoomTime", &DepthOfFieldToggle::zoomTime)
         .Field("focalLengthStart", &DepthOfFieldToggle::focalLengthStart)
         .Field("focalLengthEnd", &DepthOfFieldToggle::focalLengthEnd)
-        .Operation("TurnOn", &DepthOfFieldToggle::TurnOn)
-        .Operation("TurnOff", &DepthOfFieldToggle::TurnOff)
-        .Operation("StartSetDepth", &DepthOfFieldToggle::StartSetDepth);
+        .Operation("TurnOn", &DepthOfFieldToggle::TurnOn,
+                   MayBeWired("a response that blurs the stage at once"))
+        .Operation("TurnOff", &DepthOfFieldToggle::TurnOff,
+                   MayBeWired("a response that sharpens the stage at once"))
+        .Operation("StartSetDepth", &DepthOfFieldToggle::StartSetDepth,
+                   Wired("the answer to the round's set-depth event"))
+        .CarriedBy("game", "which blurs the stage behind the loadout");
 }
 
 void DepthOfFieldToggle::OnStart() {

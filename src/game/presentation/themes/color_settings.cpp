@@ -29,8 +29,10 @@ void ColorSettings::UpdateColor() {
 
 void ColorSettingsUI::Describe(Type<ColorSettingsUI>& type) {
     type.Field("colorData", &ColorSettingsUI::colorData, Required)
-        .Operation("ChangeColorData", &ColorSettingsUI::ChangeColorData)
-        .Operation("ResetColorData", &ColorSettingsUI::ResetColorData)
+        .Operation("ChangeColorData", &ColorSettingsUI::ChangeColorData,
+                   MayBeWired("a response that shows a selected state"))
+        .Operation("ResetColorData", &ColorSettingsUI::ResetColorData,
+                   MayBeWired("a response that returns to the original colour"))
         .Operation("UpdateUIColor", &ColorSettingsUI::UpdateUIColor);
 }
 

@@ -13,6 +13,9 @@ void SetTheme::Describe(Type<SetTheme>& type) {
         .Field("global", &SetTheme::global, Required)
         .Field("random", &SetTheme::random)
         .RunOrder(-100);  // Before the binders start and hand out the shared materials.
+    type.CarriedBy("intro", "which chooses the visual theme as the scene starts")
+        .CarriedBy("title", "which chooses the visual theme as the scene starts")
+        .CarriedBy("game", "which chooses the visual theme as the scene starts");
 }
 
 void SetTheme::OnStart() {

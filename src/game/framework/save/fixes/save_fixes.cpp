@@ -6,6 +6,10 @@
 
 namespace Tarnwick {
 
+void StardustTotal_hotfix::Describe(Type<StardustTotal_hotfix>& type) {
+    type.CarriedBy("game", "which fills in the all-time stardust total of an older save");
+}
+
 void StardustTotal_hotfix::OnStart() {
     GameData& data = GameDataHandler::Instance().gameData;
     if (!data.stardustCollectedAllTime_hotfixApplied) {

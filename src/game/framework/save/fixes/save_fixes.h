@@ -12,6 +12,9 @@ class SaveSystemManager;
 /// Fills in the all-time stardust total of a save written before there was one, once, and goes. It
 /// saves, so it belongs only where the save file has already been read.
 class StardustTotal_hotfix : public Component {
+public:
+    static void Describe(Type<StardustTotal_hotfix>& type);
+
 private:
     void OnStart() override;
 };
