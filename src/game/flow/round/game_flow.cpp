@@ -83,15 +83,17 @@ void GameFlow::Describe(Type<GameFlow>& type) {
         .Field("selector", &GameFlow::selector)
         .Field("turnOnMissionsDisplay", &GameFlow::turnOnMissionsDisplay, RaisesUnanswered)
         .Field("turnOffMissionsDisplay", &GameFlow::turnOffMissionsDisplay, Raises)
-        .Operation("Button_StartGame", &GameFlow::Button_StartGame)
-        .Operation("Button_MainMenu", &GameFlow::Button_MainMenu)
+        .Operation("Button_StartGame", &GameFlow::Button_StartGame, Wired("the loadout page's Launch button"))
+        .Operation("Button_MainMenu", &GameFlow::Button_MainMenu,
+                   Wired("the loadout page's way back to the title"))
         .Operation("Button_ChangeWeapon", &GameFlow::Button_ChangeWeapon,
                    Wired("the choice of a weapon in the shop"))
         .Operation("Button_ChangeCharacter", &GameFlow::Button_ChangeCharacter,
                    Wired("the choice of a pilot in the shop"))
         .Operation("Button_ChangeShip", &GameFlow::Button_ChangeShip,
                    Wired("the choice of a ship in the shop"))
-        .Operation("HideTutorial", &GameFlow::HideTutorial);
+        .Operation("HideTutorial", &GameFlow::HideTutorial,
+                   MayBeWired("a button that ends the tutorial early"));
     type.CarriedBy("game", "which runs the loadout, the blast-off and the round");
 }
 
