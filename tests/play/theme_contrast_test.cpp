@@ -1,0 +1,94 @@
+#include <fstream>
+
+#include "play/autopilot.h"
+#include "play/look_measure.h"
+#include "play/page_tour.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr int kThemes = 8;
+
+/// Texts must reach this contrast against what lies behind them, as the accessibility guidelines ask of
+/// ordinary text.
+constexpr float kLeastContrast = 4.5f;
+
+/// What flies must stand this far (CIEDE2000) from the nearest colours of the sky and of the planet.
+constexpr float kLeastDistance = 20;
+
+const PlayWorld::Options kDrawn{
+    .scene = "title", .seed = 3, .drawn = true, .size = {960, 540}, .launch = false};
+
+class ThemeLook : public testing::TestWithParam<int> {};
+
+// Set TARNWICK_TEST_PICTURES to keep the pictures.
+TEST_P(ThemeLook, TheHudReadsAndWhatFliesStandsOutFromTheSkyAndThePlanet) {
+    PlayWorld game(kDrawn);
+    ChooseTheme(game, GetParam());
+    ASSERT_TRUE(game.OpenScene("game"));
+    ASSERT_TRUE(game.Launch());
+    game.Play(2);
+    const std::string theme = ThemeName(game);
+
+    for (const TextContrast& text : MeasureTexts(game, "hud_" + theme)) {
+        if (text.pixels == 0) continue;
+        EXPECT_GE(text.lowest, kLeastContrast) << theme << ": " << text.path << " \"" << text.text << "\"";
+    }
+    const std::vector<ObjectDistance> objects = MeasureObjects(game, "objects_" + theme);
+    ASSERT_GE(objects.size(), 5u);
+    for (const ObjectDistance& object : objects) {
+        SCOPED_TRACE(fmt::format("{}: {} (sky {:.1f}, planet {:.1f}, {} pixels)", theme, object.what,
+                                 object.fromSky, object.fromPlanet, object.pixels));
+        EXPECT_GT(object.pixels, 10);
+        EXPECT_GE(object.fromSky, kLeastDistance);
+        EXPECT_GE(object.fromPlanet, kLeastDistance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, ThemeLook, testing::Range(0, kThemes));
+
+std::string Hex(Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+/// Writes the measurements of one theme for tools/contrast/measure, which puts the table together: every
+/// page in play, and what flies. TARNWICK_CONTRAST names the folder.
+class ThemeTable : public testing::TestWithParam<int> {};
+
+TEST_P(ThemeTable, DISABLED_Measure) {
+    const char* folder = std::getenv("TARNWICK_CONTRAST");
+    if (!folder) GTEST_SKIP() << "TARNWICK_CONTRAST names no folder";
+    PlayWorld game(kDrawn);
+    ChooseTheme(game, GetParam());
+    std::string theme;
+    std::ofstream texts;
+    TourEveryPage(game, [&](std::string_view page) {
+        if (theme.empty()) {
+            theme = ThemeName(game);
+            texts.open(fmt::format("{}/{}_texts.tsv", folder, theme));
+        }
+        for (const TextContrast& text : MeasureTexts(game, fmt::format("{}_{}", theme, page))) {
+            std::string shown = text.text;
+            std::ranges::replace(shown, '\t', ' ');
+            std::ranges::replace(shown, '\n', ' ');
+            texts << page << '\t' << text.path << '\t' << shown << '\t' << Hex(text.fill) << '\t'
+                  << fmt::format("{:.2f}\t{:.2f}\t{}", text.lowest, text.typical, text.pixels) << '\n';
+        }
+    });
+
+    ASSERT_TRUE(game.OpenScene("game"));
+    ASSERT_TRUE(game.Launch());
+    game.Play(2);
+    std::ofstream objects(fmt::format("{}/{}_objects.tsv", folder, theme));
+    for (const ObjectDistance& object : MeasureObjects(game, theme + "_objects")) {
+        objects << object.what << '\t' << Hex(object.colour) << '\t'
+                << fmt::format("{:.1f}\t{:.1f}\t{}", object.fromSky, object.fromPlanet, object.pixels)
+                << '\n';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, ThemeTable, testing::Range(0, kThemes));
+
+}  // namespace
+}  // namespace Tarnwick
