@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/combat/damage/explosion.h"
 #include "game/framework/global_game_variables.h"
 #include "game/framework/pools.h"
 #include "game/framework/records/themes.h"
@@ -174,6 +175,20 @@ Object& LookOf(World& world, Object& source, const std::string& name) {
     return look;
 }
 
+/// How far the pixels within `radius` of the middle that the first picture changes stand from the second.
+std::vector<float> Changes(const Bitmap& drawn, const Bitmap& behind, Vec3 middle, float radius) {
+    std::vector<float> changes;
+    for (int y = static_cast<int>(middle.y - radius); y <= static_cast<int>(middle.y + radius); ++y) {
+        for (int x = static_cast<int>(middle.x - radius); x <= static_cast<int>(middle.x + radius); ++x) {
+            if (x < 0 || y < 0 || x >= drawn.size.x || y >= drawn.size.y) continue;
+            if (glm::length(Vec2{x - middle.x, y - middle.y}) > radius) continue;
+            const float change = ColourDistance(Pixel(drawn, x, y), Pixel(behind, x, y));
+            if (change >= 8) changes.push_back(change);
+        }
+    }
+    return changes;
+}
+
 }  // namespace
 
 float ContrastRatio(Color a, Color b) {
@@ -290,7 +305,8 @@ std::vector<ObjectDistance> MeasureObjects(PlayWorld& game, const std::string& n
                  {"Enemy shot", "EnemyShotLightPool", 16},
                  {"Heavy shot", "EnemyShotHeavyPool", 20},
                  {"Turret shot", "EnemyShotTurretPool", 16},
-                 {"Stardust", "StardustPool", 16}};
+                 {"Stardust", "StardustPool", 16},
+                 {"Player shot", "SingleShotPool", 22}};
     for (const auto& kind : kinds) {
         Object* object =
             game.GetAsset<GameObjectPool>(kind.pool).GetPooledObject(ship->Position(), kNoRotation);
@@ -336,11 +352,15 @@ std::vector<ObjectDistance> MeasureObjects(PlayWorld& game, const std::string& n
 
     // Each in turn over the sky and over the planet, on a grid of places that lie wholly over either, as
     // many at a time as there are places, each against the same frame without them.
-    for (const bool onPlanet : {false, true}) {
+    const auto Places = [&](bool onPlanet) {
         std::vector<Vec2> places;
         for (int y = 70; y < bare.size.y - 70; y += 90)
             for (int x = 100; x < bare.size.x - 100; x += 110)
                 if (within(x, y, 60, onPlanet)) places.push_back({x, y});
+        return places;
+    };
+    for (const bool onPlanet : {false, true}) {
+        const std::vector<Vec2> places = Places(onPlanet);
         if (places.empty()) continue;
         for (std::size_t first = 0; first < placed.size(); first += places.size()) {
             away();
@@ -396,11 +416,40 @@ std::vector<ObjectDistance> MeasureObjects(PlayWorld& game, const std::string& n
     }
     away();
 
+    // A kill: a small blast, three frames after it went off, against the frame before. It is set off
+    // without its shake, which would move the whole picture.
+    ObjectDistance kill{.what = "Kill"};
+    for (const bool onPlanet : {false, true}) {
+        const std::vector<Vec2> places = Places(onPlanet);
+        if (places.empty()) continue;
+        const Vec3 at = camera->ScreenToWorld({places.front().x, places.front().y, depth});
+        Object* blast = game.GetAsset<GameObjectPool>("ExplosionSmallPool").GetPooledObjectBasic();
+        if (!blast) break;
+        Bitmap drawn, behind;
+        {
+            Hidden hidden;
+            for (Object* root : game.Roots())
+                if (root->IsActive()) hidden.AddGraphics(*root);
+            behind = Shot(game, fmt::format("{}_kill_{}_behind", name, onPlanet ? "planet" : "sky"));
+            blast->SetActive(false);
+            if (auto* explosion = blast->Get<Explosion>()) explosion->source = nullptr;
+            blast->SetPosition(at);
+            blast->SetActive(true);
+            game.Frame();
+            game.Frame();
+            drawn = Shot(game, fmt::format("{}_kill_{}", name, onPlanet ? "planet" : "sky"));
+        }
+        const std::vector<float> changes = Changes(drawn, behind, camera->WorldToScreen(at), 70);
+        (onPlanet ? kill.fromPlanet : kill.fromSky) = Quantile(changes, 0.75f);
+        if (!onPlanet) kill.pixels = static_cast<int>(changes.size());
+    }
+
     std::vector<ObjectDistance> measured;
     for (Placed& each : placed) {
         each.result.what = each.what;
         measured.push_back(each.result);
     }
+    measured.push_back(kill);
     for (Object* look : looks) look->Destroy();
     return measured;
 }

@@ -52,22 +52,22 @@ std::string Hex(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-/// Writes the measurements of one theme for tools/contrast/measure, which puts the table together: every
-/// page in play, and what flies. TARNWICK_CONTRAST names the folder.
+/// Write the measurements of one theme for tools/contrast/measure, which puts the table together: the texts
+/// of every page, and what flies. TARNWICK_CONTRAST names the folder.
 class ThemeTable : public testing::TestWithParam<int> {};
 
-TEST_P(ThemeTable, DISABLED_Measure) {
-    const char* folder = std::getenv("TARNWICK_CONTRAST");
-    if (!folder) GTEST_SKIP() << "TARNWICK_CONTRAST names no folder";
+const char* TableFolder() {
+    return std::getenv("TARNWICK_CONTRAST");
+}
+
+TEST_P(ThemeTable, DISABLED_Texts) {
+    if (!TableFolder()) GTEST_SKIP() << "TARNWICK_CONTRAST names no folder";
     PlayWorld game(kDrawn);
     ChooseTheme(game, GetParam());
-    std::string theme;
     std::ofstream texts;
     TourEveryPage(game, [&](std::string_view page) {
-        if (theme.empty()) {
-            theme = ThemeName(game);
-            texts.open(fmt::format("{}/{}_texts.tsv", folder, theme));
-        }
+        const std::string theme = ThemeName(game);
+        if (!texts.is_open()) texts.open(fmt::format("{}/{}_texts.tsv", TableFolder(), theme));
         for (const TextContrast& text : MeasureTexts(game, fmt::format("{}_{}", theme, page))) {
             std::string shown = text.text;
             std::ranges::replace(shown, '\t', ' ');
@@ -76,15 +76,38 @@ TEST_P(ThemeTable, DISABLED_Measure) {
                   << fmt::format("{:.2f}\t{:.2f}\t{}", text.lowest, text.typical, text.pixels) << '\n';
         }
     });
+}
 
+TEST_P(ThemeTable, DISABLED_Objects) {
+    if (!TableFolder()) GTEST_SKIP() << "TARNWICK_CONTRAST names no folder";
+    PlayWorld game(kDrawn);
+    ChooseTheme(game, GetParam());
     ASSERT_TRUE(game.OpenScene("game"));
     ASSERT_TRUE(game.Launch());
     game.Play(2);
-    std::ofstream objects(fmt::format("{}/{}_objects.tsv", folder, theme));
+    const std::string theme = ThemeName(game);
+    std::ofstream objects(fmt::format("{}/{}_objects.tsv", TableFolder(), theme));
     for (const ObjectDistance& object : MeasureObjects(game, theme + "_objects")) {
         objects << object.what << '\t' << Hex(object.colour) << '\t'
                 << fmt::format("{:.1f}\t{:.1f}\t{}", object.fromSky, object.fromPlanet, object.pixels)
                 << '\n';
+    }
+}
+
+/// Pictures of a fight in one theme, every other frame, to look at the shots, the hits and the kills.
+TEST_P(ThemeTable, DISABLED_Fight) {
+    if (!PicturesWanted()) GTEST_SKIP() << "TARNWICK_TEST_PICTURES names no folder";
+    PlayWorld game(kDrawn);
+    ChooseTheme(game, GetParam());
+    ASSERT_TRUE(game.OpenScene("game"));
+    ASSERT_TRUE(game.Launch());
+    Autopilot autopilot(game);
+    game.Play(4);
+    for (int picture = 0; picture < 30; ++picture) {
+        // Firing all the while, on the keyboard beside the autopilot's gamepad.
+        game.Key(Key::J, true);
+        game.Frame();
+        game.Screenshot(fmt::format("fight_{}_{:02}", ThemeName(game), picture));
     }
 }
 
