@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "game/framework/variables.h"
 #include "play/autopilot.h"
 #include "play/look_measure.h"
 #include "play/page_tour.h"
@@ -42,6 +43,26 @@ TEST_P(ThemeLook, TheHudReadsAndWhatFliesStandsOutFromTheSkyAndThePlanet) {
         EXPECT_GT(object.pixels, 10);
         EXPECT_GE(object.fromSky, kLeastDistance);
         EXPECT_GE(object.fromPlanet, kLeastDistance);
+    }
+}
+
+// The main menu lies over the game's own sky, with the planet and the asteroids.
+TEST_P(ThemeLook, TheMainMenuReads) {
+    PlayWorld game(kDrawn);
+    ChooseTheme(game, GetParam());
+    game.GetAsset<BoolVariable>("ShowTitleScreen").value = true;
+    ASSERT_TRUE(game.OpenScene("title"));
+    ASSERT_TRUE(game.PlayUntil([&] { return game.At("Title Canvas/Title Screen").IsActive(); }, 5));
+    game.Play(1.5f);
+    game.Tap("Title Canvas/Title Screen/Tap Area");
+    ASSERT_TRUE(game.PlayUntil([] { return SelectedName() == "Play"; }, 5));
+    game.Play(1.5f);
+    const std::string theme = ThemeName(game);
+    const std::vector<TextContrast> texts = MeasureTexts(game, "main_menu_" + theme);
+    EXPECT_GE(texts.size(), 3u);
+    for (const TextContrast& text : texts) {
+        if (text.pixels == 0) continue;
+        EXPECT_GE(text.lowest, kLeastContrast) << theme << ": " << text.path << " \"" << text.text << "\"";
     }
 }
 
