@@ -19,6 +19,6 @@ void main() {
     float rim = smoothstep(0.3, 0.9, turned) * _RimStrength;
     color = mix(color, _FresnelColor.rgb, max(rim, vColor.g));
     // A hit lights the body up but keeps its facets, so that its shape still reads.
-    color = mix(color, _FlashColor.rgb * (0.8 + 0.2 * lit), 0.85 * _FlashBool);
+    color = mix(color, _FlashColor.rgb * (0.9 + 0.1 * lit), _FlashBool);
     fragColor = Premultiplied(vec4(Fogged(color), _BaseColor.a));
 }

@@ -14,7 +14,7 @@ THEME_WINDOWS = {
     "arctic": ("#13213b", "#7f9fc0", "#e6b08c", "#c4856e"),
     "grove": ("#0a1e16", "#8aa93c", "#ffba50", "#e08c3c"),
     "rose": ("#2a0e3a", "#ff92b2", "#62d2ca", "#3ca2aa"),
-    "midnight": ("#03050f", "#20407e", "#eaba52", "#c68c32"),
+    "midnight": ("#03050f", "#20407e", "#e58a6e", "#b8604e"),
 }
 
 

@@ -16,6 +16,8 @@ void Text::Describe(Type<Text>& type) {
         .Field("verticalAlignment", &Text::verticalAlignment)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth)
         .Operation("SetText", &Text::SetText)
         .Operation("SetFont", &Text::SetFont);
 }
@@ -66,19 +68,32 @@ void Text::Draw(DrawList& list, Color shown) {
 
     // Glyphs are drawn for whole pixels from the corner of the box, so the corner goes on one.
     const Vec2 corner = glm::round(rect.ToScreen(rect.GetRect().min));
-    for (const TextQuad& quad : laid.Quads(pixels, shown)) {
+    const std::span<const TextQuad> quads = laid.Quads(pixels, shown);
+    const auto add = [&](const TextQuad& quad, Vec2 offset, Color color) {
         if (upright) {
-            list.AddRect(corner + quad.min * pixels, corner + quad.max * pixels, quad.color, quad.texture,
-                         quad.uvMin, quad.uvMax);
-            continue;
+            list.AddRect(corner + offset + quad.min * pixels, corner + offset + quad.max * pixels, color,
+                         quad.texture, quad.uvMin, quad.uvMax);
+            return;
         }
         const Vec2 low = rect.GetRect().min + quad.min, high = rect.GetRect().min + quad.max;
-        list.AddQuad({{{rect.ToScreen(low), quad.uvMin, quad.color},
-                       {rect.ToScreen({high.x, low.y}), {quad.uvMax.x, quad.uvMin.y}, quad.color},
-                       {rect.ToScreen(high), quad.uvMax, quad.color},
-                       {rect.ToScreen({low.x, high.y}), {quad.uvMin.x, quad.uvMax.y}, quad.color}}},
+        list.AddQuad({{{rect.ToScreen(low) + offset, quad.uvMin, color},
+                       {rect.ToScreen({high.x, low.y}) + offset, {quad.uvMax.x, quad.uvMin.y}, color},
+                       {rect.ToScreen(high) + offset, quad.uvMax, color},
+                       {rect.ToScreen({low.x, high.y}) + offset, {quad.uvMin.x, quad.uvMax.y}, color}}},
                      quad.texture);
+    };
+    // The rim: the glyphs again, behind, shifted to the eight points of the compass.
+    const float rim = outlineWidth * pixels;
+    if (outlineColor.a > 0 && rim > 0) {
+        const float slant = std::round(rim * 0.7071f);
+        const Vec2 offsets[] = {{rim, 0},       {-rim, 0},       {0, rim},        {0, -rim},
+                                {slant, slant}, {-slant, slant}, {slant, -slant}, {-slant, -slant}};
+        for (const Vec2 offset : offsets) {
+            for (const TextQuad& quad : quads)
+                add(quad, glm::round(offset), outlineColor.WithAlpha(outlineColor.a * quad.color.a));
+        }
     }
+    for (const TextQuad& quad : quads) add(quad, Vec2{0}, quad.color);
 }
 
 }  // namespace Tarnwick

@@ -44,6 +44,10 @@ public:
     TextVerticalAlign verticalAlignment = TextVerticalAlign::Top;
     bool wrap = true;
     float lineSpacing = 1;
+    /// A rim of this colour around every glyph, `outlineWidth` units wide, that keeps the text readable
+    /// over a busy or light background. None while its alpha is 0.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
 
 private:
     TextLayout layout;
