@@ -186,6 +186,20 @@ TEST(GraphicsPage, HoldingLeftOrRightStepsTheResolution) {
     EXPECT_EQ(Shown(game, value), label(first + 1));
     EXPECT_EQ(SelectedName(), "Resolution");
     EXPECT_EQ(game.screenSize, window) << "stepping applied the size";
+
+    // A size chosen from the list after a step keeps every size in the row.
+    game.Click("Menu Canvas/Settings/Graphics/Holder/Panel/Resolution");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.At("Menu Canvas/Settings/Resolutions").IsActive(); }, 3));
+    game.Play(0.5f);
+    const std::string chosen = Shown(game, "Menu Canvas/Settings/Resolutions/Grid/Column0/R0/Label");
+    game.Click("Menu Canvas/Settings/Resolutions/Grid/Column0/R0");
+    game.Play(0.5f);
+    const auto sameSizes = [](const std::vector<ResolutionItem>& a, const std::vector<ResolutionItem>& b) {
+        return std::ranges::equal(
+            a, b, [](const auto& x, const auto& y) { return x.width == y.width && x.height == y.height; });
+    };
+    EXPECT_TRUE(sameSizes(graphics.resolutions, sizes)) << "choosing from the list lost a size of the row";
+    EXPECT_EQ(label(graphics.currentResolutionNum), chosen);
     EXPECT_TRUE(game.log.problems.empty()) << game.log.problems.front();
 }
 

@@ -1,5 +1,7 @@
 #include "game/interface/settings/ui_menu_graphics.h"
 
+#include <algorithm>
+
 #include "engine/content/type.h"
 #include "engine/input/input.h"
 #include "engine/localisation/localisation.h"
@@ -163,7 +165,16 @@ void UIMenuGraphics::ResolutionUp() {
 }
 
 void UIMenuGraphics::SetResolution(int width, int height) {
-    if (!resolutions.empty()) resolutions[currentResolutionNum] = {width, height};
+    // A size that the list holds already becomes the current entry; written over the current one, as
+    // stepping may have left it on another size, it would take that size out of the list.
+    const auto listed = std::ranges::find_if(resolutions, [&](const ResolutionItem& each) {
+        return each.width == width && each.height == height;
+    });
+    if (listed != resolutions.end()) {
+        currentResolutionNum = static_cast<int>(listed - resolutions.begin());
+    } else if (!resolutions.empty()) {
+        resolutions[currentResolutionNum] = {width, height};
+    }
     currentResolution = {width, height};
     Use<Screen>().SetResolution({width, height}, Prefs().fullscreenEnabled);
     ShowResolution();
