@@ -76,7 +76,8 @@ TEST(CommandLine, ASceneOutsideTheContentsListIsRefused) {
     WriteFileAtomically(folder.path / "outside.yaml", "- name: Outside\n");
     const std::filesystem::path relative =
         std::filesystem::relative(folder.path / "outside", Program().parent_path() / "content/scenes");
-    for (const std::string scene : {relative.string(), std::string("title/../title"), std::string("Title")}) {
+    for (const std::string& scene :
+         {relative.string(), std::string("title/../title"), std::string("Title")}) {
         const std::string command = fmt::format(
             "cd '{}' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
             "XDG_DATA_HOME='{}/data' timeout 20 '{}' --scene '{}' >said 2>&1",

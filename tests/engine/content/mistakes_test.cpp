@@ -51,8 +51,9 @@ TEST(Content, WhyAFileIsLostComesFirstAndOnce) {
         ASSERT_FALSE(world.GetContent().Mistakes().empty());
         EXPECT_EQ(world.GetContent().Mistakes().front(), cause);
         // A repeated key loses nothing else, so nothing follows from it.
-        if (cause.find("given twice") != std::string::npos)
+        if (cause.find("given twice") != std::string::npos) {
             EXPECT_EQ(world.GetContent().Mistakes().size(), 1u);
+        }
     }
 }
 
