@@ -105,29 +105,12 @@ Bitmap Shot(PlayWorld& game, const std::string& name) {
     return game.Screenshot(name);
 }
 
-/// Switches renderers off for a picture and on again afterwards.
+/// Switches renderers and interface graphics off for a picture, and on again afterwards.
 class Hidden {
 public:
-    void Add(Object& object) {
-        std::vector<Ref<Renderer>> found;
-        object.CollectInChildren(found);
-        for (const Ref<Renderer>& renderer : found) {
-            if (renderer && renderer->IsEnabled()) {
-                renderer->SetEnabled(false);
-                renderers.push_back(renderer);
-            }
-        }
-    }
-    void AddGraphics(Object& object) {
-        std::vector<Ref<Graphic>> found;
-        object.CollectInChildren(found);
-        for (const Ref<Graphic>& graphic : found) {
-            if (graphic && graphic->IsEnabled()) {
-                graphic->SetEnabled(false);
-                graphics.push_back(graphic);
-            }
-        }
-    }
+    void Add(Object& object) { SwitchOff(object, renderers); }
+    void AddGraphics(Object& object) { SwitchOff(object, graphics); }
+
     ~Hidden() {
         for (const Ref<Renderer>& renderer : renderers)
             if (renderer) renderer->SetEnabled(true);
@@ -136,6 +119,18 @@ public:
     }
 
 private:
+    template <class T>
+    static void SwitchOff(Object& object, std::vector<Ref<T>>& switched) {
+        std::vector<Ref<T>> found;
+        object.CollectInChildren(found);
+        for (const Ref<T>& each : found) {
+            if (each && each->IsEnabled()) {
+                each->SetEnabled(false);
+                switched.push_back(each);
+            }
+        }
+    }
+
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<Graphic>> graphics;
 };

@@ -22,13 +22,18 @@ const PlayWorld::Options kDrawn{
 
 class ThemeLook : public testing::TestWithParam<int> {};
 
+/// A round in the theme, two seconds after it has begun.
+bool LaunchInTheme(PlayWorld& game, int theme) {
+    ChooseTheme(game, theme);
+    if (!game.OpenScene("game") || !game.Launch()) return false;
+    game.Play(2);
+    return true;
+}
+
 // Set TARNWICK_TEST_PICTURES to keep the pictures.
 TEST_P(ThemeLook, TheHudReadsAndWhatFliesStandsOutFromTheSkyAndThePlanet) {
     PlayWorld game(kDrawn);
-    ChooseTheme(game, GetParam());
-    ASSERT_TRUE(game.OpenScene("game"));
-    ASSERT_TRUE(game.Launch());
-    game.Play(2);
+    ASSERT_TRUE(LaunchInTheme(game, GetParam()));
     const std::string theme = ThemeName(game);
 
     for (const TextContrast& text : MeasureTexts(game, "hud_" + theme)) {
@@ -102,10 +107,7 @@ TEST_P(ThemeTable, DISABLED_Texts) {
 TEST_P(ThemeTable, DISABLED_Objects) {
     if (!TableFolder()) GTEST_SKIP() << "TARNWICK_CONTRAST names no folder";
     PlayWorld game(kDrawn);
-    ChooseTheme(game, GetParam());
-    ASSERT_TRUE(game.OpenScene("game"));
-    ASSERT_TRUE(game.Launch());
-    game.Play(2);
+    ASSERT_TRUE(LaunchInTheme(game, GetParam()));
     const std::string theme = ThemeName(game);
     std::ofstream objects(fmt::format("{}/{}_objects.tsv", TableFolder(), theme));
     for (const ObjectDistance& object : MeasureObjects(game, theme + "_objects")) {
